@@ -1,0 +1,28 @@
+# Unit tests: Google Test from Debian. The cross build compiles the sources
+# Debian ships and runs the test programs under Wine.
+enable_testing()
+
+if(WIN32)
+  set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  find_program(WINE_PROGRAM wine REQUIRED)
+  set(LUMACET_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# lumacet_add_test(<name> SOURCES <files...> LIBS <targets...>)
+function(lumacet_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  if(WIN32)
+    add_test(NAME ${name} COMMAND ${WINE_PROGRAM} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "WINEPREFIX=${LUMACET_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+endfunction()
