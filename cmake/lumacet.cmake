@@ -26,3 +26,15 @@ function(lumacet_add_test name)
     add_test(NAME ${name} COMMAND ${name})
   endif()
 endfunction()
+
+# lumacet_glob_sources(<var> <dir>): the .cpp files under <dir>; files ending
+# in _windows.cpp build only for Windows, files ending in _linux.cpp only for Linux.
+function(lumacet_glob_sources var dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(WIN32)
+    list(FILTER found EXCLUDE REGEX "_linux\\.cpp$")
+  else()
+    list(FILTER found EXCLUDE REGEX "_windows\\.cpp$")
+  endif()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
