@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ui {
+
+enum class Brightness { light, dark };
+
+}  // namespace ui
