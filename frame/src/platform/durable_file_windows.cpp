@@ -1,0 +1,51 @@
+#include "frame/src/platform/durable_file.h"
+
+#include <windows.h>
+
+#include <system_error>
+
+namespace morvek {
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::filesystem::path& path) {
+  throw std::filesystem::filesystem_error(
+      what, path, std::error_code(static_cast<int>(GetLastError()), std::system_category()));
+}
+
+}  // namespace
+
+// Sharing reads lets the copy that replaces a failed rename overwrite a
+// settings file that another program holds open for reading.
+void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) fail("cannot open for writing", path);
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+      const DWORD error = GetLastError();
+      CloseHandle(file);
+      SetLastError(error);
+      fail("cannot write", path);
+    }
+    bytes.remove_prefix(written);
+  }
+  if (!FlushFileBuffers(file)) {
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    SetLastError(error);
+    fail("cannot flush", path);
+  }
+  if (!CloseHandle(file)) fail("cannot close", path);
+}
+
+void replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const DWORD error = GetLastError();
+    throw std::filesystem::filesystem_error(
+        "cannot rename", from, to,
+        std::error_code(static_cast<int>(error), std::system_category()));
+  }
+}
+
+}  // namespace morvek
