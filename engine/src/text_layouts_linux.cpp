@@ -1,0 +1,188 @@
+#include "text_layouts_linux.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cairo_color_linux.h"
+
+namespace engine {
+
+namespace {
+
+// DejaVu Sans covers Latin, Cyrillic and the symbols; fontconfig falls back
+// to WenQuanYi Micro Hei for kana, hanzi and Hangul.
+constexpr const char* defaultFamily = "DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
+constexpr size_t keptLayouts = 512;
+
+template <typename T>
+void appendBytes(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string cacheKey(const EngineTextSpec& spec) {
+  std::string key = spec.text ? spec.text : "";
+  key.push_back('\0');
+  if (spec.family) key += spec.family;
+  key.push_back('\0');
+  appendBytes(key, spec.size);
+  appendBytes(key, spec.weight);
+  appendBytes(key, spec.letter_spacing);
+  appendBytes(key, spec.line_height);
+  appendBytes(key, spec.max_width);
+  appendBytes(key, spec.max_lines);
+  appendBytes(key, spec.ellipsis);
+  appendBytes(key, spec.align);
+  return key;
+}
+
+PangoAlignment pangoAlignment(EngineTextAlign align) {
+  switch (align) {
+    case ENGINE_TEXT_ALIGN_CENTER:
+      return PANGO_ALIGN_CENTER;
+    case ENGINE_TEXT_ALIGN_END:
+      return PANGO_ALIGN_RIGHT;
+    default:
+      return PANGO_ALIGN_LEFT;
+  }
+}
+
+// The bottom of line index lastLine, from the layout's top, in Pango units.
+int bottomOfLine(PangoLayout* layout, int lastLine) {
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  for (int i = 0; i < lastLine; ++i) pango_layout_iter_next_line(iter);
+  int top = 0, bottom = 0;
+  pango_layout_iter_get_line_yrange(iter, &top, &bottom);
+  pango_layout_iter_free(iter);
+  return bottom;
+}
+
+}  // namespace
+
+TextLayouts::TextLayouts() { makeContext(); }
+
+TextLayouts::~TextLayouts() {
+  clear();
+  g_object_unref(context_);
+  g_object_unref(fontMap_);
+}
+
+void TextLayouts::makeContext() {
+  fontMap_ = pango_cairo_font_map_new();
+  context_ = pango_font_map_create_context(fontMap_);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context_, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context_, FALSE);
+}
+
+void TextLayouts::clear() {
+  for (auto& [key, entry] : entries_) g_object_unref(entry.layout);
+  entries_.clear();
+}
+
+void TextLayouts::reloadFonts() {
+  clear();
+  g_object_unref(context_);
+  g_object_unref(fontMap_);
+  makeContext();
+}
+
+TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
+  PangoLayout* layout = pango_layout_new(context_);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, spec.family ? spec.family : defaultFamily);
+  pango_font_description_set_absolute_size(font, spec.size * PANGO_SCALE);
+  pango_font_description_set_weight(font,
+                                    static_cast<PangoWeight>(std::clamp(spec.weight, 100, 1000)));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+
+  PangoAttrList* attributes = pango_attr_list_new();
+  if (spec.letter_spacing != 0) {
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(
+                                           static_cast<int>(spec.letter_spacing * PANGO_SCALE)));
+  }
+  if (spec.line_height > 0) {
+    pango_attr_list_insert(attributes, pango_attr_line_height_new(spec.line_height));
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+
+  if (spec.max_width >= 0) {
+    pango_layout_set_width(layout, static_cast<int>(spec.max_width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(layout, pangoAlignment(spec.align));
+  if (spec.max_lines > 0 && spec.ellipsis) {
+    pango_layout_set_height(layout, -spec.max_lines);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  }
+  pango_layout_set_text(layout, spec.text ? spec.text : "", -1);
+
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  Entry entry{layout, {}, -1, frame_};
+  entry.metrics.width = static_cast<double>(logical.width) / PANGO_SCALE;
+  entry.metrics.height = static_cast<double>(logical.height) / PANGO_SCALE;
+  entry.metrics.baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+  entry.metrics.line_count = pango_layout_get_line_count(layout);
+  entry.metrics.truncated = pango_layout_is_ellipsized(layout);
+  // Without an ellipsis Pango cannot cut lines, so the lines past the limit
+  // are hidden when drawing.
+  if (spec.max_lines > 0 && !spec.ellipsis && entry.metrics.line_count > spec.max_lines) {
+    entry.visibleHeight =
+        static_cast<double>(bottomOfLine(layout, spec.max_lines - 1)) / PANGO_SCALE;
+    entry.metrics.height = entry.visibleHeight;
+    entry.metrics.line_count = spec.max_lines;
+    entry.metrics.truncated = 1;
+  }
+  return entry;
+}
+
+const TextLayouts::Entry& TextLayouts::entry(const EngineTextSpec& spec) {
+  std::string key = cacheKey(spec);
+  auto found = entries_.find(key);
+  if (found == entries_.end()) found = entries_.emplace(std::move(key), build(spec)).first;
+  found->second.lastFrame = frame_;
+  return found->second;
+}
+
+EngineTextMetrics TextLayouts::measure(const EngineTextSpec& spec) { return entry(spec).metrics; }
+
+PangoLayout* TextLayouts::layout(const EngineTextSpec& spec) { return entry(spec).layout; }
+
+void TextLayouts::draw(cairo_t* cairo, const EngineTextSpec& spec, double x, double y,
+                       EngineColor color) {
+  const Entry& drawn = entry(spec);
+  cairo_save(cairo);
+  if (drawn.visibleHeight >= 0) {
+    PangoRectangle logical;
+    pango_layout_get_extents(drawn.layout, nullptr, &logical);
+    cairo_rectangle(cairo, x + static_cast<double>(logical.x) / PANGO_SCALE, y,
+                    static_cast<double>(logical.width) / PANGO_SCALE, drawn.visibleHeight);
+    cairo_clip(cairo);
+  }
+  setSourceColor(cairo, color);
+  cairo_move_to(cairo, x, y);
+  pango_cairo_show_layout(cairo, drawn.layout);
+  cairo_restore(cairo);
+}
+
+void TextLayouts::endFrame() {
+  if (entries_.size() > keptLayouts) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+      if (it->second.lastFrame != frame_) {
+        g_object_unref(it->second.layout);
+        it = entries_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "text_layouts_linux.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app_fonts_linux.h"
+
+namespace engine {
+namespace {
+
+EngineTextSpec textSpec(const char* text, const char* family = nullptr, double maxWidth = -1) {
+  return EngineTextSpec{text, family, 20, 400, 0, 0, maxWidth, 0, 0, ENGINE_TEXT_ALIGN_START};
+}
+
+// The family of the font that renders the layout's first glyph.
+std::string firstFontFamily(PangoLayout* layout) {
+  auto* run = static_cast<PangoLayoutRun*>(pango_layout_get_line_readonly(layout, 0)->runs->data);
+  PangoFontDescription* description = pango_font_describe(run->item->analysis.font);
+  std::string family = pango_font_description_get_family(description);
+  pango_font_description_free(description);
+  return family;
+}
+
+class TextLayoutsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* assets = std::getenv("LUMACET_ASSETS_DIR");
+    ASSERT_NE(assets, nullptr);
+    static AppFonts fonts(std::filesystem::path(assets) / "fonts");
+  }
+  TextLayouts layouts_;
+};
+
+TEST_F(TextLayoutsTest, EveryScriptOfTheProgramHasGlyphs) {
+  for (const char* text : {"Keyboard tester", "Проверка клавиатуры", "键盘测试", "キーボード",
+                           "키보드 테스트", "⌫ ☰ ← ↑ → ↓ −"}) {
+    PangoLayout* layout = layouts_.layout(textSpec(text));
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0) << text;
+    EXPECT_GT(layouts_.measure(textSpec(text)).width, 10) << text;
+  }
+}
+
+TEST_F(TextLayoutsTest, IconsComeFromTheShippedIconFont) {
+  const auto spec = textSpec("\xee\x97\x92", "Material Icons");  // U+E5D2, the menu icon
+  PangoLayout* layout = layouts_.layout(spec);
+  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
+  EXPECT_EQ(firstFontFamily(layout), "Material Icons");
+  EXPECT_NEAR(layouts_.measure(spec).width, 20, 0.5);
+}
+
+TEST_F(TextLayoutsTest, WrapsAtTheWidthAndCutsAtTheLineLimit) {
+  const char* text = "one two three four five six seven eight nine ten eleven twelve";
+  const auto wrapped = layouts_.measure(textSpec(text, nullptr, 120));
+  EXPECT_GT(wrapped.line_count, 3);
+  EXPECT_LE(wrapped.width, 120);
+  EXPECT_FALSE(wrapped.truncated);
+
+  auto cut = textSpec(text, nullptr, 120);
+  cut.max_lines = 2;
+  const auto cutMetrics = layouts_.measure(cut);
+  EXPECT_EQ(cutMetrics.line_count, 2);
+  EXPECT_TRUE(cutMetrics.truncated);
+  EXPECT_NEAR(cutMetrics.height, wrapped.height * 2 / wrapped.line_count, 1);
+
+  cut.ellipsis = 1;
+  const auto ellipsized = layouts_.measure(cut);
+  EXPECT_EQ(ellipsized.line_count, 2);
+  EXPECT_TRUE(ellipsized.truncated);
+}
+
+TEST_F(TextLayoutsTest, MetricsFollowSizeWeightAndSpacing) {
+  const auto base = layouts_.measure(textSpec("Lumacet"));
+  EXPECT_GT(base.baseline, 0);
+  EXPECT_LT(base.baseline, base.height);
+  auto bigger = textSpec("Lumacet");
+  bigger.size = 40;
+  EXPECT_NEAR(layouts_.measure(bigger).width, 2 * base.width, 1);
+  auto spaced = textSpec("Lumacet");
+  spaced.letter_spacing = 2;
+  // Pango spaces the seven letters apart: six gaps.
+  EXPECT_NEAR(layouts_.measure(spaced).width, base.width + 6 * 2, 1);
+  auto bold = textSpec("Lumacet");
+  bold.weight = 700;
+  EXPECT_GT(layouts_.measure(bold).width, base.width);
+}
+
+TEST_F(TextLayoutsTest, SameSpecReusesItsLayout) {
+  PangoLayout* first = layouts_.layout(textSpec("cached", nullptr, 100));
+  EXPECT_EQ(layouts_.layout(textSpec("cached", nullptr, 100)), first);
+  EXPECT_NE(layouts_.layout(textSpec("cached", nullptr, 101)), first);
+}
+
+}  // namespace
+}  // namespace engine
