@@ -1,0 +1,50 @@
+#include "window_options.h"
+
+#include <nlohmann/json.hpp>
+
+namespace window_manager {
+
+namespace {
+
+using nlohmann::json;
+
+LogicalSize readSize(const json& value) {
+  const double width = value.at("width").get<double>();
+  const double height = value.at("height").get<double>();
+  if (width <= 0 || height <= 0) throw std::invalid_argument("sizes must be positive");
+  return {width, height};
+}
+
+TitleBarStyle readTitleBarStyle(const std::string& name) {
+  if (name == "normal") return TitleBarStyle::normal;
+  if (name == "hidden") return TitleBarStyle::hidden;
+  throw std::invalid_argument("unknown title bar style " + name);
+}
+
+}  // namespace
+
+std::optional<WindowOptions> parseWindowOptions(const std::string& text, std::string& error) {
+  try {
+    const json value = json::parse(text);
+    if (value.is_null()) return WindowOptions{};
+    if (!value.is_object()) throw std::invalid_argument("the options must be an object");
+    WindowOptions options;
+    if (value.contains("size")) options.size = readSize(value["size"]);
+    if (value.contains("center")) options.center = value["center"].get<bool>();
+    if (value.contains("minimumSize")) options.minimumSize = readSize(value["minimumSize"]);
+    if (value.contains("backgroundColor")) {
+      options.backgroundColor = value["backgroundColor"].get<uint32_t>();
+    }
+    if (value.contains("skipTaskbar")) options.skipTaskbar = value["skipTaskbar"].get<bool>();
+    if (value.contains("title")) options.title = value["title"].get<std::string>();
+    if (value.contains("titleBarStyle")) {
+      options.titleBarStyle = readTitleBarStyle(value["titleBarStyle"].get<std::string>());
+    }
+    return options;
+  } catch (const std::exception& failure) {
+    error = std::string("Invalid window options: ") + failure.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace window_manager
