@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/embedder.h"
+
+// Registers the screen-information plugin and then the window-management plugin.
+void registerHostPlugins(EngineInstance* engine);

@@ -1,0 +1,33 @@
+// ostrane on Linux: opens the window with the engine and the module in it,
+// runs the event loop until the window is closed, and exits with 0, or with
+// 1 when the window or the engine cannot be created.
+#include <SDL2/SDL.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "host_project.h"
+#include "view_host_window.h"
+
+int main(int argc, char** argv) {
+  // Without it, window titles outside ASCII come out garbled.
+  std::setlocale(LC_ALL, "");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return 1;
+  }
+  const HostProject project("data", {argv + 1, argv + argc});
+  int exitCode = 0;
+  {
+    ViewHostWindow window(project);
+    if (window.open("ostrane", 10, 10, 1280, 720)) {
+      SDL_Event event;
+      while (SDL_WaitEvent(&event) && window.handleEvent(event)) {
+      }
+    } else {
+      exitCode = 1;
+    }
+  }
+  SDL_Quit();
+  return exitCode;
+}
