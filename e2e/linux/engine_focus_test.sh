@@ -8,7 +8,7 @@ wait_for_window '^ostrane$'
 
 xev -geometry 200x200+1300+600 -name "other window" >/dev/null 2>&1 &
 pids+=($!)
-wait_until 10 has_window '^other window$' || fail "the other window did not open"
+wait_until "$patience" has_window '^other window$' || fail "the other window did not open"
 other=$(visible_window '^other window$')
 
 focus_window "$window"
@@ -20,7 +20,7 @@ wait_for_line "focus 0"
 xdotool keyup 38
 focus_window "$window"
 focused_twice() { [ "$(grep -c '^focus 1' "$work/out")" = 2 ]; }
-wait_until 10 focused_twice || fail "the focus did not come back"
+wait_until "$patience" focused_twice || fail "the focus did not come back"
 ! has_line "key up" || fail "a key-up reached the module for a key released without the focus"
 sequence=$(grep -E '^(key|focus)' "$work/out" | tr '\n' '|')
 [ "$sequence" = "focus 1|key down 0x00070004|focus 0|focus 1|" ] || fail "events: $sequence"

@@ -10,27 +10,35 @@ shown_after_frame() {
   [ -n "$(visible_window '^ostrane$')" ] || return 1
   has_line "frame 1 " || fail "the window was visible before its first frame"
 }
-wait_until 10 shown_after_frame || fail "the window never became visible"
+wait_until "$patience" shown_after_frame || fail "the window never became visible"
 window=$(visible_window '^ostrane$')
 
 shot="$artifacts/engine_screen.png"
 /usr/bin/import -window root "$shot"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-probe() {
-  local name=$1 x=$2 y=$3 expected=$4 actual
-  actual=$(pixel "$shot" $((X + x)) $((Y + y)))
-  [ "$actual" = "$expected" ] || fail "$name at $x,$y is $actual, expected $expected"
-}
-probe "filled square" 70 70 255,0,0
-probe "rounded square" 190 70 0,160,0
-probe "rounded corner" 142 22 255,255,255
-probe "stroke" 262 70 0,0,255
-probe "inside the stroke" 310 70 255,255,255
-probe "clipped circle" 830 70 128,0,128
-probe "outside the clip" 782 22 255,255,255
-probe "scaled square" 990 110 0,128,128
-probe "measured text box" 21 161 255,242,160
-probe "glowing shape" 680 70 255,128,0
-glow=$(pixel "$shot" $((X + 612)) $((Y + 70)))
+# Name, position in the window, expected colour.
+probes=(
+  "filled square" 70 70 255,0,0
+  "rounded square" 190 70 0,160,0
+  "rounded corner" 142 22 255,255,255
+  "stroke" 262 70 0,0,255
+  "inside the stroke" 310 70 255,255,255
+  "clipped circle" 830 70 128,0,128
+  "outside the clip" 782 22 255,255,255
+  "scaled square" 990 110 0,128,128
+  "measured text box" 21 161 255,242,160
+  "glowing shape" 680 70 255,128,0
+)
+points=()
+for ((i = 0; i < ${#probes[@]}; i += 4)); do
+  points+=($((X + probes[i + 1])) $((Y + probes[i + 2])))
+done
+mapfile -t colours < <(pixels "$shot" "${points[@]}" $((X + 612)) $((Y + 70)))
+for ((i = 0; i < ${#probes[@]}; i += 4)); do
+  actual=${colours[i / 4]}
+  [ "$actual" = "${probes[i + 3]}" ] ||
+    fail "${probes[i]} at ${probes[i + 1]},${probes[i + 2]} is $actual, expected ${probes[i + 3]}"
+done
+glow=${colours[-1]}
 [ "$glow" != 255,255,255 ] && [ "$glow" != 255,128,0 ] || fail "no soft glow beside the shape: $glow"
 echo "screenshot: $shot"

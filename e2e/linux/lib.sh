@@ -23,6 +23,10 @@ fail() {
   exit 1
 }
 
+# Deadlines are generous: the machines that run these tests are often busy,
+# and a deadline only bounds how long a failing test takes.
+patience=30
+
 # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds or time is up.
 wait_until() {
   local deadline=$((SECONDS + $1))
@@ -36,7 +40,7 @@ wait_until() {
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   pids+=($!)
-  wait_until 20 test -s "$work/display" || fail "Xvfb did not start"
+  wait_until "$patience" test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
@@ -51,7 +55,7 @@ start_program() {
 has_line() { grep -qF -- "$1" "$work/out"; }
 
 # wait_for_line TEXT: waits until the program's output holds a line with TEXT.
-wait_for_line() { wait_until 10 has_line "$1" || fail "no output line with: $1"; }
+wait_for_line() { wait_until "$patience" has_line "$1" || fail "no output line with: $1"; }
 
 # visible_window TITLE_REGEX: the id of a visible window with such a title.
 # This xdotool cannot match titles stored as UTF-8 (as SDL stores them), so
@@ -69,14 +73,19 @@ visible_window() {
 # wait_for_window TITLE: waits until a visible window has TITLE; sets $window.
 has_window() { [ -n "$(visible_window "$1")" ]; }
 wait_for_window() {
-  wait_until 10 has_window "$1" || fail "no visible window named $1"
+  wait_until "$patience" has_window "$1" || fail "no visible window named $1"
   window=$(visible_window "$1")
 }
 
 focus_window() { xdotool windowfocus --sync "$1"; }
 
-# pixel IMAGE X Y: the pixel's colour as "R,G,B".
-pixel() {
-  /usr/bin/convert "$1" -format \
-    "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)]" info:
+# pixels IMAGE X Y [X Y ...]: each pixel's colour as "R,G,B", one per line.
+pixels() {
+  local image=$1 format=""
+  shift
+  while (($#)); do
+    format+="%[fx:round(255*p{$1,$2}.r)],%[fx:round(255*p{$1,$2}.g)],%[fx:round(255*p{$1,$2}.b)]\n"
+    shift 2
+  done
+  /usr/bin/convert "$image" -format "$format" info:
 }
