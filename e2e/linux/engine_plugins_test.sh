@@ -31,3 +31,6 @@ xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 680 by 480" ||
 [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the window does not have the focus"
 wait_for_line "focus 1"
 wait_for_line "metrics 900x600 dpr 1"
+# The resized window gets a frame of its new size.
+resized_frame() { grep -qE '^frame [0-9]+ 900x600 dpr 1$' "$work/out"; }
+wait_until "$patience" resized_frame || fail "no frame at the new size"

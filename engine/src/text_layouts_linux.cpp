@@ -126,6 +126,9 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
   pango_layout_get_extents(layout, nullptr, &logical);
   Entry entry{layout, {}, -1, frame_};
   entry.metrics.width = static_cast<double>(logical.width) / PANGO_SCALE;
+  // Pango spaces letters apart but leaves no space after the last one, which
+  // the module counts as part of the text's width.
+  if (logical.width > 0) entry.metrics.width += spec.letter_spacing;
   entry.metrics.height = static_cast<double>(logical.height) / PANGO_SCALE;
   entry.metrics.baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
   entry.metrics.line_count = pango_layout_get_line_count(layout);

@@ -79,8 +79,8 @@ TEST_F(TextLayoutsTest, MetricsFollowSizeWeightAndSpacing) {
   EXPECT_NEAR(layouts_.measure(bigger).width, 2 * base.width, 1);
   auto spaced = textSpec("Lumacet");
   spaced.letter_spacing = 2;
-  // Pango spaces the seven letters apart: six gaps.
-  EXPECT_NEAR(layouts_.measure(spaced).width, base.width + 6 * 2, 1);
+  // The space comes after each of the seven letters.
+  EXPECT_NEAR(layouts_.measure(spaced).width, base.width + 7 * 2, 0.5);
   auto bold = textSpec("Lumacet");
   bold.weight = 700;
   EXPECT_GT(layouts_.measure(bold).width, base.width);
