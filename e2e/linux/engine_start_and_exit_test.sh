@@ -22,6 +22,17 @@ status=0
 wait "$program" || status=$?
 [ "$status" = 0 ] || fail "exit code $status after a quit request"
 
+# A module thread that keeps posting tasks while the program shuts down
+# does not bring it down.
+for attempt in 1 2 3; do
+  start_program busy-worker
+  wait_for_line "busy worker's task ran"
+  kill -TERM "$program"
+  status=0
+  wait "$program" || status=$?
+  [ "$status" = 0 ] || fail "exit code $status while a module thread posts tasks (attempt $attempt)"
+done
+
 # Each broken stage: the program must exit with 1 and say so.
 broken=$work/broken
 check_fails() {

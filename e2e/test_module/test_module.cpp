@@ -1,13 +1,14 @@
 // A module for the engine's whole-program tests: draws known shapes and
 // texts, and reports on standard output what reaches it. Its arguments pick
 // extra behaviour: "fail-entry", "slow-first-frame", "window-setup",
-// "delayed-task".
+// "delayed-task", "busy-worker".
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/module_abi.h"
 
@@ -197,6 +198,22 @@ void startDelayedTasks() {
   }).detach();
 }
 
+// A worker that never stops posting, also while the program shuts down.
+void startBusyWorker() {
+  std::thread([] {
+    for (;;) {
+      module.services->post_task(
+          module.services->engine, 0,
+          [](void*) {
+            static bool reported = false;
+            if (!std::exchange(reported, true)) say("busy worker's task ran");
+          },
+          nullptr);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }).detach();
+}
+
 }  // namespace
 
 extern "C" ENGINE_MODULE_EXPORT int engine_module_main(const EngineServices* services,
@@ -215,6 +232,7 @@ extern "C" ENGINE_MODULE_EXPORT int engine_module_main(const EngineServices* ser
     if (std::strcmp(argv[i], "slow-first-frame") == 0) module.slowFirstFrame = true;
     if (std::strcmp(argv[i], "window-setup") == 0) windowSetupWanted = true;
     if (std::strcmp(argv[i], "delayed-task") == 0) startDelayedTasks();
+    if (std::strcmp(argv[i], "busy-worker") == 0) startBusyWorker();
   }
   if (windowSetupWanted) callFrom(0);
   services->request_frame(services->engine);

@@ -46,7 +46,19 @@ void wakeAfter(Clock::duration delay) {
   SDL_AddTimer(static_cast<Uint32>(ms + 1), pushWake, nullptr);
 }
 
-Engine* self(void* engine) { return static_cast<Engine*>(engine); }
+}  // namespace
+
+// What the module's services reach the engine through. It outlives the
+// engine, because a worker thread of the module may still post a task while
+// the process shuts down; such tasks are dropped.
+struct ServiceHandle {
+  std::mutex mutex;
+  Engine* engine;
+};
+
+namespace {
+
+Engine* self(void* handle) { return static_cast<ServiceHandle*>(handle)->engine; }
 
 }  // namespace
 
@@ -60,18 +72,21 @@ unsigned int displayDpi(int displayIndex) {
 }
 
 Engine::Engine(SDL_Window* window, const std::filesystem::path& assets)
-    : window_(window),
+    : serviceHandle_(new ServiceHandle{{}, this}),
+      window_(window),
       windowId_(SDL_GetWindowID(window)),
       timerStarted_(SDL_InitSubSystem(SDL_INIT_TIMER) == 0),
       fonts_(assets / "fonts"),
       channels_([this](std::function<void()> task) { postTask(0, std::move(task)); }) {
   updateDevicePixelRatio();
   services_.abi_version = ENGINE_MODULE_ABI_VERSION;
-  services_.engine = this;
+  services_.engine = serviceHandle_;
   services_.canvas = &cairoCanvasApi();
   services_.request_frame = [](void* engine) { self(engine)->requestFrame(); };
-  services_.post_task = [](void* engine, uint32_t delayMs, void (*task)(void*), void* context) {
-    self(engine)->postTask(delayMs, [task, context] { task(context); });
+  services_.post_task = [](void* handle, uint32_t delayMs, void (*task)(void*), void* context) {
+    auto* service = static_cast<ServiceHandle*>(handle);
+    std::lock_guard lock(service->mutex);
+    if (service->engine) service->engine->postTask(delayMs, [task, context] { task(context); });
   };
   services_.invoke_method = [](void* engine, const char* channel, const char* method,
                                const char* arguments, EngineMethodReply reply, void* context) {
@@ -95,6 +110,10 @@ Engine::Engine(SDL_Window* window, const std::filesystem::path& assets)
 }
 
 Engine::~Engine() {
+  {
+    std::lock_guard lock(serviceHandle_->mutex);
+    serviceHandle_->engine = nullptr;
+  }
   // The module is not unloaded: it has no shutdown step, and a worker of
   // its may still be finishing a file write while the process ends.
   for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "text_layouts_linux.h"
 
 namespace engine {
+
+struct ServiceHandle;
 
 // The engine on Linux: runs the module in the host's SDL window, paints its
 // frames with Cairo into the window surface and passes it the window's input.
@@ -55,6 +58,7 @@ class Engine {
   void setCursor(EngineCursor cursor);
   void updateDevicePixelRatio();
 
+  ServiceHandle* serviceHandle_;  // deliberately never freed
   SDL_Window* window_;
   uint32_t windowId_;
   bool timerStarted_;
