@@ -22,9 +22,18 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$stage/ostrane" &
 app=$!
+# xdotool cannot match titles that SDL stores as UTF-8, so read them one by one.
+lumacet_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --class . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Lumacet ] && echo "$id" && return
+  done
+}
 window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Lumacet$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+for _ in $(seq 300); do
+  window=$(lumacet_window)
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$window" ]; then
