@@ -3,7 +3,7 @@
 # on a virtual one, presses a few keys and leaves a screenshot.
 set -euo pipefail
 stage=$(realpath "$1")
-if [ ! -x "$stage/ostrane" ]; then
+if [ ! -x "$stage/ostrane" ] || [ ! -f "$stage/data/app.so" ]; then
   echo "Built. The program's window arrives with later work; nothing to start yet."
   exit 0
 fi
