@@ -1,19 +1,23 @@
 #include "toolkit/async/task_queue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
 
-void TaskQueue::post(UiTask task) {
+void TaskQueue::post(UiTask task) { postAfter(std::chrono::milliseconds(0), std::move(task)); }
+
+void TaskQueue::postAfter(std::chrono::milliseconds delay, UiTask task) {
   {
     std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    tasks_.emplace(std::chrono::steady_clock::now() + delay, std::move(task));
   }
   arrived_.notify_all();
 }
 
 void TaskQueue::installAsUiThread() {
-  setUiTaskPoster([this](UiTask task) { post(std::move(task)); });
+  setUiTaskPoster(
+      [this](std::chrono::milliseconds delay, UiTask task) { postAfter(delay, std::move(task)); });
 }
 
 int TaskQueue::runPending() {
@@ -22,9 +26,9 @@ int TaskQueue::runPending() {
     UiTask task;
     {
       std::lock_guard lock(mutex_);
-      if (tasks_.empty()) return ran;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
+      if (tasks_.empty() || tasks_.begin()->first > std::chrono::steady_clock::now()) return ran;
+      task = std::move(tasks_.begin()->second);
+      tasks_.erase(tasks_.begin());
     }
     task();
     ++ran;
@@ -37,7 +41,9 @@ bool TaskQueue::runUntil(const std::function<bool()>& done, std::chrono::millise
     runPending();
     if (done()) return true;
     std::unique_lock lock(mutex_);
-    if (!arrived_.wait_until(lock, deadline, [this] { return !tasks_.empty(); })) return done();
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    const auto wakeAt = tasks_.empty() ? deadline : std::min(deadline, tasks_.begin()->first);
+    arrived_.wait_until(lock, wakeAt);
   }
 }
 

@@ -19,6 +19,10 @@ void setUiTaskPoster(UiTaskPoster poster) {
 }
 
 void postToUiThread(UiTask task) {
+  postToUiThreadAfter(std::chrono::milliseconds(0), std::move(task));
+}
+
+void postToUiThreadAfter(std::chrono::milliseconds delay, UiTask task) {
   UiTaskPoster poster;
   {
     std::lock_guard lock(posterMutex);
@@ -28,7 +32,7 @@ void postToUiThread(UiTask task) {
     reportUnhandledError("a task was posted before the UI thread was set up; it is dropped");
     return;
   }
-  poster(std::move(task));
+  poster(delay, std::move(task));
 }
 
 }  // namespace ui

@@ -181,6 +181,19 @@ TEST_F(FutureTest, CompletingTwiceIsAnError) {
   EXPECT_THROW(promise.fail("late"), std::logic_error);
 }
 
+TEST_F(FutureTest, DelayedTasksWaitForTheirTimeAndRunInDueOrder) {
+  std::string order;
+  const auto posted = std::chrono::steady_clock::now();
+  ui::postToUiThreadAfter(500ms, [&] { order += "c"; });
+  ui::postToUiThreadAfter(250ms, [&] { order += "b"; });
+  ui::postToUiThread([&] { order += "a"; });
+  queue.runPending();
+  EXPECT_EQ(order, "a");
+  ASSERT_TRUE(queue.runUntil([&] { return order.size() == 3; }, 5s));
+  EXPECT_EQ(order, "abc");
+  EXPECT_GE(std::chrono::steady_clock::now() - posted, 500ms);
+}
+
 TEST(UiThreadTest, TaskPostedWithoutAUiThreadIsReportedAndDropped) {
   ui::setUiTaskPoster(nullptr);
   bool ran = false;
