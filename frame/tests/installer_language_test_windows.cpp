@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "frame/src/app/app_providers.h"
+#include "frame/src/app/locale.h"
+#include "frame/src/platform/system_locale.h"
+#include "frame/tests/fake_settings.h"
+#include "frame/tests/scoped_environment.h"
+#include "toolkit/async/task_queue.h"
 
 namespace morvek {
 namespace {
@@ -37,9 +45,10 @@ void write(HKEY hive, const Value& value) {
   ASSERT_EQ(status, ERROR_SUCCESS);
 }
 
-class InstallerLanguage : public testing::Test {
+class InstallerLanguage : public ::testing::Test {
  protected:
   void TearDown() override {
+    ui::setUiTaskPoster(nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, subKey);
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, subKey);
   }
@@ -69,6 +78,35 @@ TEST_F(InstallerLanguage, CurrentUserFirstThenMachine) {
     write(HKEY_CURRENT_USER, c.user);
     write(HKEY_LOCAL_MACHINE, c.machine);
     EXPECT_EQ(readInstallerLanguage(), c.expected) << c.name;
+  }
+}
+
+TEST_F(InstallerLanguage, DecidesTheFirstLanguageOnlyWhileNoneIsStored) {
+  const MorvekLocale systemLocale = parse(systemLocaleName()).value_or(MorvekLocale::en);
+  const MorvekLocale installed =
+      systemLocale == MorvekLocale::ko ? MorvekLocale::ja : MorvekLocale::ko;
+  const std::string installedCode(localeCode(installed));
+  write(HKEY_CURRENT_USER, string(std::wstring(installedCode.begin(), installedCode.end())));
+
+  const struct {
+    const char* stored;
+    MorvekLocale expected;
+    std::vector<std::string> writes;
+  } cases[] = {
+      {nullptr, installed, {"locale=" + installedCode}},
+      {"xx", systemLocale, {}},
+  };
+  testing::ScopedEnvironment environment;
+  environment.set("MORVEK_LOCALE", std::nullopt);
+  ui::TaskQueue queue;
+  queue.installAsUiThread();
+  for (const auto& c : cases) {
+    auto settings = std::make_shared<FakeSettings>();
+    if (c.stored) settings->values["locale"] = c.stored;
+    cells::Scope scope(
+        {settingsServiceProvider.withValue(settings), appSpecProvider.withValue(&lumacetAppSpec)});
+    EXPECT_EQ(scope.read(morvekLocaleProvider), c.expected) << (c.stored ? c.stored : "-");
+    EXPECT_EQ(settings->writes, c.writes) << (c.stored ? c.stored : "-");
   }
 }
 

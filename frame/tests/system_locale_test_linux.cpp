@@ -2,38 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "frame/tests/scoped_environment.h"
 
 namespace morvek {
 namespace {
 
-// Sets the three locale variables for one case and puts the old values back.
-class LocaleVariables {
- public:
-  LocaleVariables(const char* all, const char* messages, const char* lang) {
-    for (int i = 0; i < 3; ++i) {
-      const char* old = std::getenv(names[i]);
-      saved[i] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    assign(names[0], all);
-    assign(names[1], messages);
-    assign(names[2], lang);
-  }
-  ~LocaleVariables() {
-    for (int i = 0; i < 3; ++i) assign(names[i], saved[i] ? saved[i]->c_str() : nullptr);
-  }
-
- private:
-  static void assign(const char* name, const char* value) {
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  static constexpr const char* names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::optional<std::string> saved[3];
-};
+std::optional<std::string> text(const char* value) {
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
 
 TEST(SystemLocaleName, FirstSetVariableDecidesWithoutEncodingOrModifier) {
   const struct {
@@ -46,7 +22,10 @@ TEST(SystemLocaleName, FirstSetVariableDecidesWithoutEncodingOrModifier) {
       {nullptr, nullptr, "POSIX", std::nullopt}, {nullptr, nullptr, "C.UTF-8", std::nullopt},
   };
   for (const auto& c : cases) {
-    LocaleVariables variables(c.all, c.messages, c.lang);
+    testing::ScopedEnvironment environment;
+    environment.set("LC_ALL", text(c.all));
+    environment.set("LC_MESSAGES", text(c.messages));
+    environment.set("LANG", text(c.lang));
     EXPECT_EQ(systemLocaleName(), c.expected)
         << (c.all ? c.all : "-") << " / " << (c.messages ? c.messages : "-") << " / "
         << (c.lang ? c.lang : "-");

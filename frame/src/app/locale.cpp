@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "frame/src/app/app_providers.h"
+#include "frame/src/platform/environment.h"
+#include "frame/src/platform/installer_language.h"
+#include "frame/src/platform/system_locale.h"
+
 namespace morvek {
 
 namespace {
@@ -70,6 +75,31 @@ MorvekLocale resolveLocale(const std::optional<std::string>& environment,
     if (auto locale = parse(*candidate)) return *locale;
   }
   return MorvekLocale::en;
+}
+
+constinit const cells::ControllerCell<MorvekLocaleController> morvekLocaleProvider{
+    "morvekLocaleProvider"};
+
+MorvekLocale MorvekLocaleController::build(cells::Reader& reader) {
+  SettingsService& settings = *reader.watch(settingsServiceProvider);
+  const std::optional<std::string> stored = settings.getString("locale");
+  std::optional<std::string> installer;
+  if (!stored) {
+    reader.watch(appSpecProvider);  // the installer's registry key belongs to this app
+    installer = readInstallerLanguage();
+  }
+  const MorvekLocale locale =
+      resolveLocale(environmentVariable("MORVEK_LOCALE"), stored, installer, systemLocaleName());
+  // Nobody waits for this write; a failure goes to the log of unhandled errors.
+  if (!stored) settings.setString("locale", std::string(localeCode(locale)));
+  return locale;
+}
+
+ui::Future<void> MorvekLocaleController::set(MorvekLocale locale) {
+  setState(locale);
+  return scope()
+      .read(settingsServiceProvider)
+      ->setString("locale", std::string(localeCode(locale)));
 }
 
 }  // namespace morvek

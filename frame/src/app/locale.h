@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/async/future.h"
+#include "toolkit/cells/cells.h"
+
 namespace morvek {
 
 // The interface languages. Each value is named by its two-letter code; the
@@ -33,5 +36,20 @@ MorvekLocale resolveLocale(const std::optional<std::string>& environment,
                            const std::optional<std::string>& stored,
                            const std::optional<std::string>& installer,
                            const std::optional<std::string>& systemLocale);
+
+// Decides the language of the run and switches it when the user chooses
+// another; the choice is kept in the settings under "locale".
+class MorvekLocaleController : public cells::Controller<MorvekLocale> {
+ public:
+  // The language at start: "MORVEK_LOCALE", the stored language, the
+  // installer's language (read only while none is stored) or the system's.
+  // On a first start the result is stored; nobody waits for that write.
+  MorvekLocale build(cells::Reader& reader);
+
+  // Switches at once; completes when the settings file holds the choice.
+  ui::Future<void> set(MorvekLocale locale);
+};
+
+extern const cells::ControllerCell<MorvekLocaleController> morvekLocaleProvider;
 
 }  // namespace morvek
