@@ -1,6 +1,7 @@
 #include "frame/src/app/locale.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "frame/src/app/app_providers.h"
 #include "frame/src/platform/environment.h"
@@ -81,8 +82,8 @@ constinit const cells::ControllerCell<MorvekLocaleController> morvekLocaleProvid
     "morvekLocaleProvider"};
 
 MorvekLocale MorvekLocaleController::build(cells::Reader& reader) {
-  SettingsService& settings = *reader.watch(settingsServiceProvider);
-  const std::optional<std::string> stored = settings.getString("locale");
+  const std::shared_ptr<SettingsService> settings = reader.watch(settingsServiceProvider);
+  const std::optional<std::string> stored = settings->getString("locale");
   std::optional<std::string> installer;
   if (!stored) {
     reader.watch(appSpecProvider);  // the installer's registry key belongs to this app
@@ -91,7 +92,7 @@ MorvekLocale MorvekLocaleController::build(cells::Reader& reader) {
   const MorvekLocale locale =
       resolveLocale(environmentVariable("MORVEK_LOCALE"), stored, installer, systemLocaleName());
   // Nobody waits for this write; a failure goes to the log of unhandled errors.
-  if (!stored) settings.setString("locale", std::string(localeCode(locale)));
+  if (!stored) settings->setString("locale", std::string(localeCode(locale)));
   return locale;
 }
 
