@@ -167,4 +167,9 @@ const MorvekShellStrings& morvekShellStringsFor(MorvekLocale locale) {
   return stringsByLocale.front().second;
 }
 
+constinit const cells::DerivedCell<const MorvekShellStrings*> morvekShellStringsProvider{
+    "morvekShellStringsProvider", [](cells::Reader& reader) -> const MorvekShellStrings* {
+      return &morvekShellStringsFor(reader.watch(morvekLocaleProvider));
+    }};
+
 }  // namespace morvek

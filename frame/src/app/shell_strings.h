@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "frame/src/app/locale.h"
+#include "toolkit/cells/cells.h"
 
 namespace morvek {
 
@@ -20,5 +21,8 @@ struct MorvekShellStrings {
 
 // The texts of a language; English for a language without its own.
 const MorvekShellStrings& morvekShellStringsFor(MorvekLocale locale);
+
+// The texts of the current interface language.
+extern const cells::DerivedCell<const MorvekShellStrings*> morvekShellStringsProvider;
 
 }  // namespace morvek

@@ -54,4 +54,9 @@ const AppStrings& appStringsFor(MorvekLocale locale) {
   return appStringsEn;
 }
 
+constinit const cells::DerivedCell<const AppStrings*> appStringsProvider{
+    "appStringsProvider", [](cells::Reader& reader) -> const AppStrings* {
+      return &appStringsFor(reader.watch(morvek::morvekLocaleProvider));
+    }};
+
 }  // namespace lumacet

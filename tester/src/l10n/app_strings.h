@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/src/app/locale.h"
+#include "toolkit/cells/cells.h"
 
 namespace lumacet {
 
@@ -30,5 +31,8 @@ class AppStrings {
 
 // The texts of a language; English for a language without its own.
 const AppStrings& appStringsFor(morvek::MorvekLocale locale);
+
+// The texts of the current interface language.
+extern const cells::DerivedCell<const AppStrings*> appStringsProvider;
 
 }  // namespace lumacet
