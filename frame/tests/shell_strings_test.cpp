@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string_view>
+
+#include "frame/src/app/app_providers.h"
 
 namespace morvek {
 namespace {
@@ -46,6 +49,19 @@ TEST(MorvekShellStrings, TextsOfEachLanguage) {
     EXPECT_EQ(morvekShellStringsFor(row.locale).*row.field, row.expected)
         << "language " << static_cast<int>(row.locale);
   }
+}
+
+TEST(MorvekShellStrings, EveryLanguageHasItsOwnTextsNamingTheMakersSite) {
+  const std::string_view website = lumacetAppSpec.website;
+  const std::string_view host = website.substr(website.find("://") + 3);
+  std::set<const MorvekShellStrings*> distinct;
+  for (MorvekLocale locale : morvekLocales) {
+    const MorvekShellStrings& strings = morvekShellStringsFor(locale);
+    distinct.insert(&strings);
+    EXPECT_NE(strings.feedbackLabel.find(host), std::string_view::npos)
+        << "language " << static_cast<int>(locale);
+  }
+  EXPECT_EQ(distinct.size(), morvekLocales.size());
 }
 
 TEST(MorvekShellStrings, LanguageWithoutEntryFallsBackToEnglish) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "tester/src/l10n/app_strings_en.h"
@@ -101,6 +102,12 @@ TEST(AppStrings, FormattingJoinsPlainDecimalCounts) {
     EXPECT_EQ(row.format(appStringsFor(row.locale)), row.expected)
         << "language " << static_cast<int>(row.locale);
   }
+}
+
+TEST(AppStrings, EveryLanguageHasItsOwnTexts) {
+  std::set<const AppStrings*> distinct;
+  for (MorvekLocale locale : morvek::morvekLocales) distinct.insert(&appStringsFor(locale));
+  EXPECT_EQ(distinct.size(), morvek::morvekLocales.size());
 }
 
 TEST(AppStrings, LanguageWithoutEntryFallsBackToEnglish) {
