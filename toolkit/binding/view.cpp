@@ -1,0 +1,131 @@
+#include "toolkit/binding/view.h"
+
+#include <algorithm>
+
+#include "toolkit/widgets/inherited.h"
+
+namespace ui {
+
+const ViewData& ViewData::of(BuildContext& context) { return context.dependOn<ViewData>(); }
+
+View::View(const EngineServices& services, Widget root)
+    : services_(services), userRoot_(std::move(root)) {
+  data_.platformBrightness =
+      services_.platform_brightness &&
+              services_.platform_brightness(services_.engine) == ENGINE_BRIGHTNESS_DARK
+          ? Brightness::dark
+          : Brightness::light;
+  requestFrame();
+}
+
+View::~View() {
+  if (root_) root_->unmount();
+}
+
+Widget View::rootWidget() const { return Inherited<ViewData>(data_, userRoot_); }
+
+void View::frame(EngineCanvas* canvas, double width, double height, double devicePixelRatio) {
+  frameRequested_ = false;
+  inFrame_ = true;
+  frameTime_ = clock_();
+  setMetrics(width, height, devicePixelRatio);
+  if (!root_) {
+    root_ = rootWidget().node().createElement();
+    root_->mount(nullptr, *this, rootWidget());
+    dataChanged_ = false;
+  }
+  std::vector<std::pair<int, std::function<bool(TimePoint)>>> running = tickers_;
+  for (auto& [id, tick] : running) {
+    if (!tick(frameTime_)) removeTicker(id);
+  }
+  buildDirty();
+  root_->layout(Constraints::tight(data_.size));
+  inFrame_ = false;
+  if (canvas) {
+    Canvas painter(*services_.canvas, canvas);
+    root_->paint(painter);
+  }
+  if (!tickers_.empty()) requestFrame();
+}
+
+void View::buildDirty() {
+  while (true) {
+    if (dataChanged_) {
+      dataChanged_ = false;
+      root_->update(rootWidget());
+    }
+    if (!dirty_.empty()) {
+      auto shallowest = std::min_element(dirty_.begin(), dirty_.end(),
+                                         [](auto* a, auto* b) { return a->depth() < b->depth(); });
+      Element* element = *shallowest;
+      dirty_.erase(shallowest);
+      element->rebuildIfNeeded();
+    } else if (focus_.hasPendingAutofocus()) {
+      focus_.applyAutofocus();
+    } else {
+      return;
+    }
+  }
+}
+
+bool View::key(const KeyEvent& event) { return focus_.dispatchKey(event); }
+
+void View::pointer(const EnginePointerEvent& event) { pointers_.handle(event, root_.get()); }
+
+void View::setViewFocused(bool focused) { focus_.setViewFocused(focused); }
+
+void View::setMetrics(double width, double height, double devicePixelRatio) {
+  ViewData next = data_;
+  next.size = {width, height};
+  next.devicePixelRatio = devicePixelRatio;
+  if (next == data_) return;
+  data_ = next;
+  dataChanged_ = true;
+  requestFrame();
+}
+
+void View::setBrightness(Brightness brightness) {
+  if (data_.platformBrightness == brightness) return;
+  data_.platformBrightness = brightness;
+  dataChanged_ = true;
+  requestFrame();
+}
+
+void View::scheduleBuild(Element& element) {
+  dirty_.push_back(&element);
+  requestFrame();
+}
+
+void View::forgetElement(Element& element) { std::erase(dirty_, &element); }
+
+void View::requestFrame() {
+  if (frameRequested_ || inFrame_) return;
+  frameRequested_ = true;
+  if (services_.request_frame) services_.request_frame(services_.engine);
+}
+
+EngineTextMetrics View::measureText(const TextRun& run) const {
+  EngineTextSpec spec = run.spec();
+  EngineTextMetrics metrics{};
+  services_.measure_text(services_.engine, &spec, &metrics);
+  return metrics;
+}
+
+void View::setCursor(Cursor cursor) {
+  if (services_.set_cursor) {
+    services_.set_cursor(services_.engine,
+                         cursor == Cursor::click ? ENGINE_CURSOR_CLICK : ENGINE_CURSOR_BASIC);
+  }
+}
+
+int View::addTicker(std::function<bool(TimePoint)> tick) {
+  tickers_.emplace_back(++nextTicker_, std::move(tick));
+  requestFrame();
+  return nextTicker_;
+}
+
+void View::removeTicker(int id) {
+  std::erase_if(tickers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+}  // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+enum class KeyKind { down, up, repeat };
+
+// A physical key: usage is its USB HID usage, the usage page in bits 16 and up.
+struct KeyEvent {
+  KeyKind kind = KeyKind::down;
+  uint32_t usage = 0;
+};
+
+// A key handler's answer: handled stops the event, ignored lets it travel
+// on to the enclosing focus layers.
+enum class KeyResult { handled, ignored };
+
+}  // namespace ui

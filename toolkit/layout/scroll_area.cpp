@@ -1,0 +1,42 @@
+#include "toolkit/layout/scroll_area.h"
+
+#include <algorithm>
+
+namespace ui {
+
+std::unique_ptr<Element> ScrollArea::createElement() const {
+  return std::make_unique<ScrollAreaElement>();
+}
+
+Size ScrollAreaElement::performLayout(const Constraints& constraints) {
+  Element* only = child();
+  if (!only) return constraints.smallest();
+  Size content = only->layout({constraints.minWidth, constraints.maxWidth, 0, unbounded});
+  Size outer = constraints.constrain(content);
+  maxScroll_ = std::max(0.0, content.height - outer.height);
+  fromAnchor_ = std::clamp(fromAnchor_, 0.0, maxScroll_);
+  // Laid out before placing: scrollOffset reads the new size.
+  only->setOffset({0, -(anchoredAtBottom() ? maxScroll_ - fromAnchor_ : fromAnchor_)});
+  return outer;
+}
+
+double ScrollAreaElement::scrollOffset() const {
+  return anchoredAtBottom() ? maxScroll_ - fromAnchor_ : fromAnchor_;
+}
+
+bool ScrollAreaElement::scrollBy(double dy) {
+  double before = fromAnchor_;
+  fromAnchor_ = std::clamp(fromAnchor_ + (anchoredAtBottom() ? -dy : dy), 0.0, maxScroll_);
+  if (fromAnchor_ == before) return false;
+  if (Element* only = child()) only->setOffset({0, -scrollOffset()});
+  return true;
+}
+
+void ScrollAreaElement::paint(Canvas& canvas) const {
+  canvas.save();
+  canvas.clip({0, 0, size().width, size().height});
+  paintChildren(canvas);
+  canvas.restore();
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/layout/constraints.h"
+#include "toolkit/painting/canvas.h"
+#include "toolkit/painting/geometry.h"
+#include "toolkit/widgets/build_context.h"
+#include "toolkit/widgets/widget.h"
+
+namespace ui {
+
+class InheritedElementBase;
+
+// The live counterpart of a widget: it keeps what must outlive a rebuild,
+// lays out its children and paints them. Widgets that only compose others
+// build children; widgets that draw or place override layout and paint.
+class Element : public BuildContext {
+ public:
+  Element() = default;
+  virtual ~Element();
+  Element(const Element&) = delete;
+  Element& operator=(const Element&) = delete;
+
+  const Widget& widget() const { return widget_; }
+  template <class W>
+  const W& widgetAs() const {
+    return static_cast<const W&>(widget_.node());
+  }
+  Element* parent() const { return parent_; }
+  View& view() const override { return *view_; }
+  bool mounted() const { return view_ != nullptr; }
+  int depth() const { return depth_; }
+
+  virtual void mount(Element* parent, View& view, const Widget& widget);
+  virtual void unmount();
+  void update(const Widget& widget);
+  void markNeedsBuild();
+  // Builds the children again if marked.
+  void rebuildIfNeeded();
+
+  Size layout(const Constraints& constraints);
+  Size size() const { return size_; }
+  Offset offset() const { return offset_; }
+  void setOffset(Offset offset) { offset_ = offset; }
+  // The factor by which children are scaled, around this element's origin.
+  virtual double childScale() const { return 1; }
+  virtual void paint(Canvas& canvas) const;
+  // Adds the elements under position (local coordinates) to path, innermost first.
+  virtual bool hitTest(Offset position, std::vector<Element*>& path);
+  Rect globalBounds() const override;
+  const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
+
+  template <class E>
+  E* findAncestor() const {
+    for (Element* e = parent_; e; e = e->parent_) {
+      if (auto* found = dynamic_cast<E*>(e)) return found;
+    }
+    return nullptr;
+  }
+
+ protected:
+  virtual std::vector<Widget> buildChildren() { return {}; }
+  virtual void didUpdateWidget(const Widget& old) { (void)old; }
+  // While unmounting, after the children have left and before this element does.
+  virtual void willLeave() {}
+  // Default: one child with the same constraints, or the smallest size.
+  virtual Size performLayout(const Constraints& constraints);
+  // False for layers that are hit only where a child is.
+  virtual bool hitsOwnArea() const { return true; }
+  void paintChildren(Canvas& canvas) const;
+  void paintChild(Canvas& canvas, const Element& child) const;
+  Element* child() const { return children_.empty() ? nullptr : children_.front().get(); }
+  const void* findInherited(const std::type_info& type, bool depend) override;
+
+ private:
+  void rebuild();
+  void updateChildren(std::vector<Widget> widgets);
+  void forgetDependencies();
+
+  Widget widget_;
+  Element* parent_ = nullptr;
+  View* view_ = nullptr;
+  int depth_ = 0;
+  bool dirty_ = false;
+  std::vector<std::unique_ptr<Element>> children_;
+  std::vector<InheritedElementBase*> dependencies_;
+  Size size_;
+  Offset offset_;
+};
+
+// An element that offers a value to its descendants (see Inherited<T>).
+class InheritedElementBase : public Element {
+ public:
+  virtual const std::type_info& valueType() const = 0;
+  virtual const void* value() const = 0;
+  void addDependent(Element* element);
+  void removeDependent(Element* element);
+
+ protected:
+  void notifyDependents();
+
+ private:
+  std::vector<Element*> dependents_;
+};
+
+}  // namespace ui
