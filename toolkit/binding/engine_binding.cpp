@@ -1,9 +1,11 @@
 #include "toolkit/binding/engine_binding.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <stdexcept>
+
+#include "toolkit/async/ui_thread.h"
+#include "toolkit/async/unhandled_error.h"
 
 namespace ui {
 
@@ -17,9 +19,9 @@ void guarded(F&& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "unhandled error: %s\n", error.what());
+    reportUnhandledError(error.what());
   } catch (...) {
-    std::fprintf(stderr, "unhandled error\n");
+    reportUnhandledError("unknown error");
   }
 }
 
@@ -41,10 +43,35 @@ void EngineBinding::connect(EngineModuleCallbacks& callbacks) {
   callbacks.brightness = &onBrightness;
 }
 
-void EngineBinding::run(Widget root) {
+void EngineBinding::run(std::unique_ptr<cells::Scope> scope, Widget root) {
   view_.reset();
-  view_ = std::make_unique<View>(services_, std::move(root));
+  scope_ = std::move(scope);
+  view_ = std::make_unique<View>(services_, *scope_, std::move(root));
   view_->setViewFocused(focused_);
+}
+
+Future<std::string> EngineBinding::invokeMethod(const std::string& channel,
+                                                const std::string& method,
+                                                const std::string& argumentsJson) {
+  Promise<std::string> promise;
+  if (!services_.invoke_method) {
+    promise.fail("this engine calls no plugins");
+    return promise.future();
+  }
+  // The engine always replies exactly once, later: the reply frees this copy.
+  auto* pending = new Promise<std::string>(promise);
+  services_.invoke_method(
+      services_.engine, channel.c_str(), method.c_str(), argumentsJson.c_str(),
+      [](void* context, int ok, const char* result) {
+        std::unique_ptr<Promise<std::string>> owned(static_cast<Promise<std::string>*>(context));
+        if (ok) {
+          owned->complete(result ? result : "null");
+        } else {
+          owned->fail(result ? result : "");
+        }
+      },
+      pending);
+  return promise.future();
 }
 
 std::string EngineBinding::systemLocale() const {
@@ -101,12 +128,32 @@ EngineBinding& installEngineBinding(const EngineServices& services,
                                     EngineModuleCallbacks& callbacks) {
   installed = std::make_unique<EngineBinding>(services);
   installed->connect(callbacks);
+  setUiTaskPoster([&services](UiTask task) {
+    auto* owned = new UiTask(std::move(task));
+    services.post_task(
+        services.engine, 0,
+        [](void* context) {
+          std::unique_ptr<UiTask> run(static_cast<UiTask*>(context));
+          guarded(*run);
+        },
+        owned);
+  });
   return *installed;
 }
 
 EngineBinding& engineBinding() {
   if (!installed) throw std::logic_error("the engine binding is not installed");
   return *installed;
+}
+
+Future<std::string> invokeMethod(const std::string& channel, const std::string& method,
+                                 const std::string& argumentsJson) {
+  if (!installed) {
+    Promise<std::string> promise;
+    promise.fail("the engine binding is not installed");
+    return promise.future();
+  }
+  return installed->invokeMethod(channel, method, argumentsJson);
 }
 
 }  // namespace ui

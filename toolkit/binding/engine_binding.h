@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/module_abi.h"
+#include "toolkit/async/future.h"
 #include "toolkit/binding/view.h"
+#include "toolkit/cells/scope.h"
 
 namespace ui {
 
@@ -18,8 +20,13 @@ class EngineBinding {
 
   // Points the engine's callbacks at this binding.
   void connect(EngineModuleCallbacks& callbacks);
-  // Shows root in the engine's view, replacing what was shown.
-  void run(Widget root);
+  // Shows root, built inside scope, in the engine's view, replacing what was
+  // shown. The binding keeps the scope for as long as root is shown.
+  void run(std::unique_ptr<cells::Scope> scope, Widget root);
+  // Calls a method of the plugin on channel with JSON arguments; completes
+  // with the JSON result or fails with the plugin's error message.
+  Future<std::string> invokeMethod(const std::string& channel, const std::string& method,
+                                   const std::string& argumentsJson = "null");
 
   const EngineServices& services() const { return services_; }
   View* view() const { return view_.get(); }
@@ -37,14 +44,19 @@ class EngineBinding {
   static void onBrightness(void* module, EngineBrightness brightness);
 
   const EngineServices& services_;
-  std::unique_ptr<View> view_;
+  std::unique_ptr<cells::Scope> scope_;
+  std::unique_ptr<View> view_;  // after the scope: goes first
   bool focused_ = true;
 };
 
-// The module's one binding, made by its entry point from the engine's services.
+// The module's one binding, made by its entry point from the engine's
+// services; it also makes the engine's task posting the UI thread's.
 EngineBinding& installEngineBinding(const EngineServices& services,
                                     EngineModuleCallbacks& callbacks);
 // The installed binding; throws std::logic_error before installEngineBinding.
 EngineBinding& engineBinding();
+// invokeMethod of the installed binding; fails when there is none.
+Future<std::string> invokeMethod(const std::string& channel, const std::string& method,
+                                 const std::string& argumentsJson = "null");
 
 }  // namespace ui

@@ -8,8 +8,8 @@ namespace ui {
 
 const ViewData& ViewData::of(BuildContext& context) { return context.dependOn<ViewData>(); }
 
-View::View(const EngineServices& services, Widget root)
-    : services_(services), userRoot_(std::move(root)) {
+View::View(const EngineServices& services, cells::Scope& scope, Widget root)
+    : services_(services), scope_(scope), userRoot_(std::move(root)) {
   data_.platformBrightness =
       services_.platform_brightness &&
               services_.platform_brightness(services_.engine) == ENGINE_BRIGHTNESS_DARK

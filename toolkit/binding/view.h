@@ -8,6 +8,7 @@
 
 #include "engine/module_abi.h"
 #include "toolkit/binding/view_data.h"
+#include "toolkit/cells/scope.h"
 #include "toolkit/focus/focus_manager.h"
 #include "toolkit/focus/key_event.h"
 #include "toolkit/gestures/pointer_router.h"
@@ -23,7 +24,7 @@ using TimePoint = std::chrono::steady_clock::time_point;
 // Frames are asked for only when something changed or animates.
 class View {
  public:
-  View(const EngineServices& services, Widget root);
+  View(const EngineServices& services, cells::Scope& scope, Widget root);
   ~View();
   View(const View&) = delete;
   View& operator=(const View&) = delete;
@@ -42,6 +43,7 @@ class View {
   void requestFrame();
   EngineTextMetrics measureText(const TextRun& run) const;
   void setCursor(Cursor cursor);
+  cells::Scope& scope() const { return scope_; }
   FocusManager& focusManager() { return focus_; }
   PointerRouter& pointerRouter() { return pointers_; }
   Element* rootElement() const { return root_.get(); }
@@ -57,6 +59,7 @@ class View {
   void buildDirty();
 
   const EngineServices& services_;
+  cells::Scope& scope_;
   Widget userRoot_;
   ViewData data_;
   bool dataChanged_ = false;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "toolkit/material/color/brightness.h"
 #include "toolkit/painting/geometry.h"
 
 namespace ui {
 
 class BuildContext;
-
-enum class Brightness { light, dark };
 
 // What the whole view shares: its size, pixel density and the platform's
 // light or dark setting. Readers are built again when it changes.

@@ -21,7 +21,8 @@ Element* findIn(Element* element, std::string_view key) {
 
 }  // namespace
 
-TestView::TestView(Widget root, Size size) : binding_(services_), size_(size) {
+TestView::TestView(Widget root, Size size, const std::vector<cells::Override>& startup)
+    : binding_(services_), size_(size) {
   services_.abi_version = ENGINE_MODULE_ABI_VERSION;
   services_.engine = this;
   services_.canvas = &RecordingCanvas::api();
@@ -38,12 +39,34 @@ TestView::TestView(Widget root, Size size) : binding_(services_), size_(size) {
     return std::strlen(buffer);
   };
   services_.platform_brightness = [](void* engine) { return self(engine).brightness_; };
+  services_.post_task = [](void* engine, uint32_t, void (*task)(void*), void* context) {
+    self(engine).tasks_.push_back([task, context] { task(context); });
+  };
+  services_.invoke_method = [](void* engine, const char* channel, const char* method,
+                               const char* arguments, EngineMethodReply reply, void* context) {
+    TestView& view = self(engine);
+    Reply answer{false, std::string("no plugin listens on ") + channel};
+    if (view.methods_) answer = view.methods_(channel, method, arguments);
+    view.tasks_.push_back(
+        [answer, reply, context] { reply(context, answer.ok ? 1 : 0, answer.result.c_str()); });
+  };
   binding_.connect(callbacks_);
-  binding_.run(std::move(root));
+  binding_.run(std::make_unique<cells::Scope>(startup), std::move(root));
   view().setClock([this] { return now_; });
 }
 
 TestView::~TestView() = default;
+
+int TestView::runEngineTasks() {
+  int ran = 0;
+  while (!tasks_.empty()) {
+    std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    task();
+    ++ran;
+  }
+  return ran;
+}
 
 bool TestView::pump() {
   if (!frameRequested_) return false;

@@ -1,19 +1,35 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/binding/engine_binding.h"
+#include "toolkit/cells/cell.h"
 #include "toolkit/testing/recording_canvas.h"
 
 namespace ui::testing {
 
 // A headless engine for tests: the real binding and view, with a recording
 // canvas, the test text measurer, a clock that moves only when told and
-// frames that run only when a test pumps them.
+// frames and engine tasks that run only when a test pumps them. root is
+// built inside a scope of its own with the given start-up values.
 class TestView {
  public:
-  explicit TestView(Widget root, Size size = {800, 600});
+  // What a plugin answers a method call: ok and a JSON result, or not ok and
+  // an error message.
+  struct Reply {
+    bool ok = true;
+    std::string result = "null";
+  };
+  using MethodHandler = std::function<Reply(const std::string& channel, const std::string& method,
+                                            const std::string& argumentsJson)>;
+
+  explicit TestView(Widget root, Size size = {800, 600},
+                    const std::vector<cells::Override>& startup = {});
   ~TestView();
   TestView(const TestView&) = delete;
   TestView& operator=(const TestView&) = delete;
@@ -37,7 +53,14 @@ class TestView {
   void advance(std::chrono::milliseconds by) { now_ += by; }
   EngineCursor cursor() const { return cursor_; }
 
+  // Plugin method calls are answered by handler, as an engine task.
+  void onMethodCall(MethodHandler handler) { methods_ = std::move(handler); }
+  // Runs the engine tasks posted so far (and those they post); returns how many ran.
+  int runEngineTasks();
+
   View& view() { return *binding_.view(); }
+  EngineBinding& binding() { return binding_; }
+  cells::Scope& scope() { return view().scope(); }
   // The first element, in tree order, whose widget has this key.
   Element* findByKey(std::string_view key) const;
 
@@ -51,6 +74,8 @@ class TestView {
   bool frameRequested_ = false;
   EngineCursor cursor_ = ENGINE_CURSOR_BASIC;
   EngineBrightness brightness_ = ENGINE_BRIGHTNESS_LIGHT;
+  MethodHandler methods_;
+  std::deque<std::function<void()>> tasks_;
 };
 
 }  // namespace ui::testing

@@ -4,15 +4,33 @@
 #include <string>
 #include <typeinfo>
 
+#include "toolkit/cells/controller_cell.h"
+#include "toolkit/cells/scope.h"
 #include "toolkit/painting/geometry.h"
 
 namespace ui {
 
 class View;
 
-// What a build sees of its place in the tree.
+// What a build sees of its place in the tree and of the state cells.
 class BuildContext {
  public:
+  // The cell's value; the caller is built again whenever it changes.
+  template <class T>
+  T watch(const cells::TypedCell<T>& cell) {
+    return scope().watch(cell, startWatching());
+  }
+  // The cell's value without watching it.
+  template <class T>
+  T read(const cells::TypedCell<T>& cell) {
+    return scope().read(cell);
+  }
+  // The controller of a controller cell, without watching the cell.
+  template <class C>
+  C& controller(const cells::ControllerCell<C>& cell) {
+    return scope().controller(cell);
+  }
+
   // The value of the nearest enclosing Inherited<T>; the caller is built
   // again whenever that value changes.
   template <class T>
@@ -28,12 +46,14 @@ class BuildContext {
   }
 
   virtual View& view() const = 0;
+  virtual cells::Scope& scope() const = 0;
   // The laid-out box in view coordinates, as of the last frame.
   virtual Rect globalBounds() const = 0;
 
  protected:
   ~BuildContext() = default;
   virtual const void* findInherited(const std::type_info& type, bool depend) = 0;
+  virtual cells::Watcher& startWatching() = 0;
 };
 
 }  // namespace ui

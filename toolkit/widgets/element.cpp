@@ -80,7 +80,18 @@ void Element::updateChildren(std::vector<Widget> widgets) {
   }
 }
 
+cells::Scope& Element::scope() const { return view_->scope(); }
+
+cells::Watcher& Element::startWatching() {
+  watching_ = true;
+  return *this;
+}
+
 void Element::forgetDependencies() {
+  if (watching_) {
+    view_->scope().unwatchAll(*this);
+    watching_ = false;
+  }
   for (InheritedElementBase* dependency : dependencies_) dependency->removeDependent(this);
   dependencies_.clear();
 }

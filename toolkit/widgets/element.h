@@ -16,7 +16,7 @@ class InheritedElementBase;
 // The live counterpart of a widget: it keeps what must outlive a rebuild,
 // lays out its children and paints them. Widgets that only compose others
 // build children; widgets that draw or place override layout and paint.
-class Element : public BuildContext {
+class Element : public BuildContext, private cells::Watcher {
  public:
   Element() = default;
   virtual ~Element();
@@ -30,6 +30,7 @@ class Element : public BuildContext {
   }
   Element* parent() const { return parent_; }
   View& view() const override { return *view_; }
+  cells::Scope& scope() const override;
   bool mounted() const { return view_ != nullptr; }
   int depth() const { return depth_; }
 
@@ -73,8 +74,10 @@ class Element : public BuildContext {
   void paintChild(Canvas& canvas, const Element& child) const;
   Element* child() const { return children_.empty() ? nullptr : children_.front().get(); }
   const void* findInherited(const std::type_info& type, bool depend) override;
+  cells::Watcher& startWatching() override;
 
  private:
+  void cellChanged() override { markNeedsBuild(); }
   void rebuild();
   void updateChildren(std::vector<Widget> widgets);
   void forgetDependencies();
@@ -84,6 +87,7 @@ class Element : public BuildContext {
   View* view_ = nullptr;
   int depth_ = 0;
   bool dirty_ = false;
+  bool watching_ = false;
   std::vector<std::unique_ptr<Element>> children_;
   std::vector<InheritedElementBase*> dependencies_;
   Size size_;

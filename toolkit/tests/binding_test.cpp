@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/async/task_queue.h"
+#include "toolkit/cells/cells.h"
+#include "toolkit/layout/sized_box.h"
+#include "toolkit/testing/test_view.h"
+#include "toolkit/widgets/stateless.h"
+#include "toolkit/widgets/text.h"
+
+namespace ui {
+namespace {
+
+using testing::TestView;
+
+// The test's queue is the UI thread for as long as it lives.
+struct UiThreadQueue : TaskQueue {
+  UiThreadQueue() { installAsUiThread(); }
+  ~UiThreadQueue() { setUiTaskPoster({}); }
+};
+
+TEST(Binding, PluginCallsCompleteWithTheReplyOrItsError) {
+  UiThreadQueue uiThread;
+  TestView view(SizedBox({}));
+  std::vector<std::string> calls;
+  view.onMethodCall([&](const std::string& channel, const std::string& method,
+                        const std::string& arguments) -> TestView::Reply {
+    calls.push_back(channel + "/" + method + " " + arguments);
+    if (method == "broken") return {false, "no such window"};
+    return {true, "{\"ready\":true}"};
+  });
+  std::optional<std::string> result;
+  std::optional<std::string> error;
+  view.binding()
+      .invokeMethod("window_manager", "ensureInitialized", "{}")
+      .then([&](const std::string& json) { result = json; });
+  view.binding().invokeMethod("window_manager", "broken").onError([&](const std::string& message) {
+    error = message;
+    return std::string();
+  });
+  EXPECT_FALSE(result);  // the reply always comes later
+  view.runEngineTasks();
+  uiThread.runPending();
+  EXPECT_EQ(calls, (std::vector<std::string>{"window_manager/ensureInitialized {}",
+                                             "window_manager/broken null"}));
+  EXPECT_EQ(result, "{\"ready\":true}");
+  EXPECT_EQ(error, "no such window");
+}
+
+constinit const cells::StartupCell<int> missingProvider{"missingProvider"};
+
+TEST(Binding, AnErrorInABuildIsReportedAndStaysOnTheModuleSide) {
+  TestView view(Builder([&](BuildContext& context) -> Widget {
+    return Text(std::to_string(context.read(missingProvider)));
+  }));
+  ::testing::internal::CaptureStderr();
+  view.frame();
+  std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("missingProvider must be overridden by MorvekBootstrap.run"),
+            std::string::npos)
+      << logged;
+}
+
+}  // namespace
+}  // namespace ui
