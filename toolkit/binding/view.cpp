@@ -27,6 +27,11 @@ Widget View::rootWidget() const { return Inherited<ViewData>(data_, userRoot_); 
 void View::frame(EngineCanvas* canvas, double width, double height, double devicePixelRatio) {
   frameRequested_ = false;
   inFrame_ = true;
+  // A build that throws ends the frame early; later changes must still ask for frames.
+  struct FrameEnd {
+    bool& inFrame;
+    ~FrameEnd() { inFrame = false; }
+  } frameEnd{inFrame_};
   frameTime_ = clock_();
   setMetrics(width, height, devicePixelRatio);
   if (!root_) {

@@ -52,8 +52,16 @@ TEST(Binding, PluginCallsCompleteWithTheReplyOrItsError) {
 
 constinit const cells::StartupCell<int> missingProvider{"missingProvider"};
 
-TEST(Binding, AnErrorInABuildIsReportedAndStaysOnTheModuleSide) {
+class Switch : public cells::Controller<bool> {
+ public:
+  bool build(cells::Reader&) { return false; }
+  void turnOn() { setState(true); }
+};
+constinit const cells::ControllerCell<Switch> switchProvider{"switchProvider"};
+
+TEST(Binding, AnErrorInABuildIsReportedAndLaterChangesStillReachTheScreen) {
   TestView view(Builder([&](BuildContext& context) -> Widget {
+    if (context.watch(switchProvider)) return Text("fine");
     return Text(std::to_string(context.read(missingProvider)));
   }));
   ::testing::internal::CaptureStderr();
@@ -62,6 +70,9 @@ TEST(Binding, AnErrorInABuildIsReportedAndStaysOnTheModuleSide) {
   EXPECT_NE(logged.find("missingProvider must be overridden by MorvekBootstrap.run"),
             std::string::npos)
       << logged;
+  view.scope().controller(switchProvider).turnOn();
+  ASSERT_TRUE(view.pump());
+  EXPECT_EQ(view.canvas().texts(), (std::vector<std::string>{"fine"}));
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ void Element::updateChildren(std::vector<Widget> widgets) {
   std::vector<std::unique_ptr<Element>> old = std::move(children_);
   children_.clear();
   children_.reserve(widgets.size());
+  // Whatever happens in a child's build, the children that are not kept
+  // leave the tree properly.
+  struct Leftovers {
+    std::vector<std::unique_ptr<Element>>& old;
+    ~Leftovers() {
+      for (auto& leftover : old) {
+        if (leftover) leftover->unmount();
+      }
+    }
+  } leftovers{old};
   for (size_t i = 0; i < widgets.size(); ++i) {
     const Widget& widget = widgets[i];
     if (!widget) continue;
@@ -74,9 +84,6 @@ void Element::updateChildren(std::vector<Widget> widgets) {
       children_.push_back(widget.node().createElement());
       children_.back()->mount(this, *view_, widget);
     }
-  }
-  for (auto& leftover : old) {
-    if (leftover) leftover->unmount();
   }
 }
 
