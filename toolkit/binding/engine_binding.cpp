@@ -128,10 +128,10 @@ EngineBinding& installEngineBinding(const EngineServices& services,
                                     EngineModuleCallbacks& callbacks) {
   installed = std::make_unique<EngineBinding>(services);
   installed->connect(callbacks);
-  setUiTaskPoster([&services](UiTask task) {
+  setUiTaskPoster([&services](std::chrono::milliseconds delay, UiTask task) {
     auto* owned = new UiTask(std::move(task));
     services.post_task(
-        services.engine, 0,
+        services.engine, static_cast<uint32_t>(std::max<int64_t>(0, delay.count())),
         [](void* context) {
           std::unique_ptr<UiTask> run(static_cast<UiTask*>(context));
           guarded(*run);
