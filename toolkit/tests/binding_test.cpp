@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/async/task_queue.h"
+#include "toolkit/async/ui_thread.h"
 #include "toolkit/cells/cells.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/testing/test_view.h"
@@ -48,6 +49,31 @@ TEST(Binding, PluginCallsCompleteWithTheReplyOrItsError) {
                                              "window_manager/broken null"}));
   EXPECT_EQ(result, "{\"ready\":true}");
   EXPECT_EQ(error, "no such window");
+}
+
+TEST(Binding, TheInstalledBindingPostsUiTasksToTheEngineWithTheirDelay) {
+  struct Posted {
+    uint32_t delay;
+    void (*task)(void*);
+    void* context;
+  };
+  static std::vector<Posted> posted;
+  static EngineServices services{};
+  services.post_task = [](void*, uint32_t delay, void (*task)(void*), void* context) {
+    posted.push_back({delay, task, context});
+  };
+  EngineModuleCallbacks callbacks{};
+  installEngineBinding(services, callbacks);
+  EXPECT_EQ(callbacks.module, &engineBinding());
+  std::vector<std::string> ran;
+  postToUiThread([&] { ran.push_back("now"); });
+  postToUiThreadAfter(std::chrono::milliseconds(250), [&] { ran.push_back("later"); });
+  ASSERT_EQ(posted.size(), 2u);
+  EXPECT_EQ(posted[0].delay, 0u);
+  EXPECT_EQ(posted[1].delay, 250u);
+  for (const Posted& p : posted) p.task(p.context);
+  EXPECT_EQ(ran, (std::vector<std::string>{"now", "later"}));
+  setUiTaskPoster({});
 }
 
 constinit const cells::StartupCell<int> missingProvider{"missingProvider"};
