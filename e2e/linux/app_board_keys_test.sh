@@ -1,0 +1,36 @@
+# Every board key pressed and released once turns its own cap to the tested
+# look; keys that are not on the board change nothing on screen.
+source "$(dirname "$0")/app_lib.sh"
+
+start_display
+start_app
+focus_window
+looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
+
+# Q held frames the foreign keys: the screen with Q held before them must
+# equal the screen with Q held again after them.
+q=$(keycode keyQ)
+xdotool mousemove --window "$WINDOW" 300 5
+xkey keydown "$q"
+wait_until 10 looks_are untested keyQ held || fail "Q not held: $(cat "$E2E_OUT/looks.diff")"
+shot before-foreign-keys
+before=$SHOT
+# F13, the extra key of ISO boards and keypad equals.
+for code in 191 94 125; do
+  xkey keydown "$code"
+  xkey keyup "$code"
+done
+xkey keyup "$q"
+wait_until 10 looks_are untested keyQ tested || fail "Q not released: $(cat "$E2E_OUT/looks.diff")"
+xkey keydown "$q"
+wait_until 10 looks_are untested keyQ held || fail "Q not held again: $(cat "$E2E_OUT/looks.diff")"
+shot after-foreign-keys
+cmp -s "$before" "$SHOT" || fail "a key that is not on the board changed the screen"
+xkey keyup "$q"
+
+while read -r id code; do
+  [[ $id == \#* ]] && continue
+  xkey keydown "$code"
+  xkey keyup "$code"
+done <"$E2E_KEYCODES"
+wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"

@@ -1,0 +1,39 @@
+# A first start stores the resolved language and no theme; the theme button
+# cycles light, dark and system and the language menu switches to Deutsch,
+# each choice rewriting settings.json at once.
+source "$(dirname "$0")/app_lib.sh"
+
+start_display
+start_app LANG=en_US.UTF-8
+wait_until 10 settings_is $'{\n  "locale": "en"\n}' || fail "first start: $(cat "$SETTINGS" 2>&1)"
+
+# The header's three icon buttons, from the left: theme, language, more.
+shot header
+mapfile -t icons < <(probe blobs "$SHOT" surface 700 4 1100 52)
+((${#icons[@]} == 3)) || fail "header icons: ${icons[*]}"
+centre() {
+  local x0 y0 x1 y1
+  read -r x0 y0 x1 y1 <<<"$1"
+  echo $(((x0 + x1) / 2)) $(((y0 + y1) / 2))
+}
+read -r theme_x theme_y <<<"$(centre "${icons[0]}")"
+read -r language_x language_y <<<"$(centre "${icons[1]}")"
+
+scheme_is() { shot theme && [ "$(probe scheme "$SHOT")" = "$1" ]; }
+for step in light:light dark:dark system:light; do
+  mode=${step%:*}
+  click_at "$theme_x" "$theme_y"
+  wait_until 10 settings_is $'{\n  "locale": "en",\n  "themeMode": "'"$mode"$'"\n}' ||
+    fail "after choosing $mode: $(cat "$SETTINGS")"
+  wait_until 10 scheme_is "${step#*:}" || fail "theme $mode shows $(probe scheme "$SHOT")"
+done
+
+# The menu lists the languages 48 apart in their fixed order; Deutsch is fifth.
+click_at "$language_x" "$language_y"
+menu_open() { shot menu && [ "$(probe bbox "$SHOT" surfaceContainer)" != none ]; }
+wait_until 10 menu_open || fail "language menu did not open"
+read -r _ menu_top _ _ < <(probe bbox "$SHOT" surfaceContainer)
+read -r menu_left _ menu_right _ < <(probe bbox "$SHOT" surfaceContainer)
+click_at $(((menu_left + menu_right) / 2)) $((menu_top + 8 + 4 * 48 + 24))
+wait_until 10 settings_is $'{\n  "locale": "de",\n  "themeMode": "system"\n}' ||
+  fail "after choosing Deutsch: $(cat "$SETTINGS")"
