@@ -30,10 +30,11 @@ done
 
 # The menu lists the languages 48 apart in their fixed order; Deutsch is fifth.
 click_at "$language_x" "$language_y"
-menu_open() { shot menu && [ "$(probe bbox "$SHOT" surfaceContainer)" != none ]; }
+# The menu opens by its button, on the right-hand side of the window.
+menu_box() { probe bbox "$SHOT" surfaceContainer "$((language_x - 300))" 0 1100 760; }
+menu_open() { shot menu && [ "$(menu_box)" != none ]; }
 wait_until 10 menu_open || fail "language menu did not open"
-read -r _ menu_top _ _ < <(probe bbox "$SHOT" surfaceContainer)
-read -r menu_left _ menu_right _ < <(probe bbox "$SHOT" surfaceContainer)
+read -r menu_left menu_top menu_right _ < <(menu_box)
 click_at $(((menu_left + menu_right) / 2)) $((menu_top + 8 + 4 * 48 + 24))
 wait_until 10 settings_is $'{\n  "locale": "de",\n  "themeMode": "system"\n}' ||
   fail "after choosing Deutsch: $(cat "$SETTINGS")"
