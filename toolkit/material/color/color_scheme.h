@@ -41,6 +41,8 @@ struct ColorScheme {
 
   // The tonal-spot scheme: calm palettes around the seed's hue.
   static ColorScheme fromSeed(uint32_t seedColor, Brightness brightness);
+
+  friend bool operator==(const ColorScheme&, const ColorScheme&) = default;
 };
 
 }  // namespace ui
