@@ -45,7 +45,30 @@ TEST(Tooltip, AppearsUnderItsButtonAfterTheDelayAndGoesWhenThePointerLeaves) {
   view.advance(Tooltip::waitDuration);
   view.pump();
   EXPECT_EQ(view.canvas().findText("Start over"), nullptr) << "came back after leaving";
-  EXPECT_EQ(presses, 0);
+}
+
+TEST(Tooltip, APressHidesItUntilThePointerComesBack) {
+  int presses = 0;
+  TestView view{MaterialApp(testing::appOptions([&](BuildContext&) -> Widget {
+    return Center(IconButton(
+        {.icon = icons::refresh, .onPressed = [&] { ++presses; }, .tooltip = "Start over"}));
+  }))};
+  view.frame();
+  Offset button = glyphAt(view, icons::refresh);
+  auto rest = [&] {
+    view.pump();
+    view.advance(Tooltip::waitDuration);
+    view.pump();
+    return view.canvas().findText("Start over") != nullptr;
+  };
+  view.pointer(ENGINE_POINTER_MOVE, button);
+  ASSERT_TRUE(rest());
+  view.tap(button);
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(rest()) << "still shown over a pressed button";
+  view.pointer(ENGINE_POINTER_MOVE, {5, 5});
+  view.pointer(ENGINE_POINTER_MOVE, button);
+  EXPECT_TRUE(rest());
 }
 
 TEST(Buttons, ShowThePointingHandAndAHoverTintAndReportPresses) {

@@ -1,6 +1,7 @@
 #include "toolkit/material/widgets/ink_area.h"
 
 #include "toolkit/gestures/pointer_area.h"
+#include "toolkit/material/widgets/tooltip.h"
 #include "toolkit/widgets/decorated_box.h"
 
 namespace ui {
@@ -21,7 +22,10 @@ class InkAreaState : public State<InkArea> {
     PointerHandlers handlers;
     handlers.onTap = options.onTap;
     handlers.onHover = [this](bool inside) { setState([&] { hovered_ = inside; }); };
-    handlers.onPress = [this](bool down) { setState([&] { pressed_ = down; }); };
+    handlers.onPress = [this](bool down) {
+      if (down) dismissTooltip(context());
+      setState([&] { pressed_ = down; });
+    };
     handlers.cursor = live ? Cursor::click : Cursor::basic;
     return PointerArea(std::move(handlers), DecoratedBox(tint, widget().child()));
   }

@@ -8,6 +8,7 @@
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/material/widgets/popup_layer.h"
 #include "toolkit/widgets/decorated_box.h"
+#include "toolkit/widgets/inherited.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/text.h"
 
@@ -26,8 +27,18 @@ Widget bubble(BuildContext& context, const std::string& message) {
               Text(message, theme.text.bodySmall.withColor(theme.colors.surfaceContainerLowest))));
 }
 
+class TooltipState;
+
+// What the controls inside a tooltip find to dismiss it.
+struct TooltipLink {
+  TooltipState* state = nullptr;
+  friend bool operator==(const TooltipLink&, const TooltipLink&) = default;
+};
+
 class TooltipState : public State<Tooltip> {
  public:
+  void dismiss() { hide(); }
+
   // The view outlives the state; the context no longer knows it in dispose.
   void initState() override { view_ = &context().view(); }
 
@@ -40,7 +51,7 @@ class TooltipState : public State<Tooltip> {
   Widget build(BuildContext&) override {
     PointerHandlers handlers;
     handlers.onHover = [this](bool inside) { inside ? wait() : hide(); };
-    return PointerArea(std::move(handlers), widget().child());
+    return PointerArea(std::move(handlers), Inherited<TooltipLink>({this}, widget().child()));
   }
 
  private:
@@ -78,6 +89,10 @@ class TooltipState : public State<Tooltip> {
 };
 
 }  // namespace
+
+void dismissTooltip(BuildContext& context) {
+  if (const TooltipLink* link = context.find<TooltipLink>()) link->state->dismiss();
+}
 
 std::unique_ptr<StateBase> Tooltip::createState() const { return std::make_unique<TooltipState>(); }
 

@@ -8,7 +8,8 @@
 namespace ui {
 
 // Shows message in a small bubble under child once the pointer has rested
-// over it for waitDuration; the bubble goes when the pointer leaves.
+// over it for waitDuration; the bubble goes when the pointer leaves or a
+// press inside child dismisses it (see dismissTooltip).
 class Tooltip : public StatefulWidget {
  public:
   Tooltip(std::string message, Widget child)
@@ -23,5 +24,9 @@ class Tooltip : public StatefulWidget {
   std::string message_;
   Widget child_;
 };
+
+// Hides the bubble of the tooltip around context until the pointer comes
+// back: a pressed control calls it.
+void dismissTooltip(BuildContext& context);
 
 }  // namespace ui
