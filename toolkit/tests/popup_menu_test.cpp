@@ -6,6 +6,7 @@
 
 #include "toolkit/focus/focus.h"
 #include "toolkit/layout/align.h"
+#include "toolkit/material/widgets/ink_area.h"
 #include "toolkit/material/widgets/popup_menu.h"
 #include "toolkit/material/widgets/tooltip.h"
 #include "toolkit/tests/material_test_app.h"
@@ -117,6 +118,32 @@ TEST(PopupMenu, TakesTheKeyboardWhileOpenAndGivesTheFocusBack) {
   EXPECT_EQ(page.pageFocus, (std::vector<bool>{true, false, true}));
   page.view.key(KeyKind::down, 0x70004);
   EXPECT_EQ(page.pageKeys, (std::vector<uint32_t>{0x70004}));
+}
+
+TEST(PopupMenu, TheArrowKeysMoveThroughTheEntriesAndEnterChooses) {
+  MenuPage page;
+  page.open();
+  Color reached = Color(Theme::fromSeed(testing::seed, Brightness::light).colors.onSurface)
+                      .withOpacity(InkArea::hoverOpacity);
+  auto reachedRow = [&] {
+    auto fills = page.view.canvas().fillsOf(reached);
+    return fills.size() == 1 ? fills[0]->rect.center().y : -1.0;
+  };
+  EXPECT_EQ(reachedRow(), -1.0);
+  struct Step {
+    uint32_t key;
+    const char* entry;
+  } steps[] = {{0x70051, "Alpha"}, {0x70051, "Beta"},  {0x70052, "Alpha"},
+               {0x70052, "Gamma"}, {0x70051, "Alpha"}, {0x70051, "Beta"}};
+  for (const Step& step : steps) {
+    EXPECT_TRUE(page.view.key(KeyKind::down, step.key));
+    page.view.pump();
+    EXPECT_DOUBLE_EQ(reachedRow(), textAt(page.view, step.entry).y) << step.entry;
+  }
+  EXPECT_TRUE(page.view.key(KeyKind::down, 0x70028));  // Enter
+  page.view.pump();
+  EXPECT_EQ(page.chosen, (std::vector<std::string>{"b"}));
+  EXPECT_FALSE(page.menuShown());
 }
 
 TEST(PopupMenu, ShowsTheToolkitsMenuTooltipUnlessGivenOne) {

@@ -41,7 +41,9 @@ class ModalFocusState : public State<ModalFocus> {
     FocusOptions options;
     options.node = &node_;
     options.onKey = [this](FocusNode&, const KeyEvent& event) {
-      if ((event.usage & 0xFFFF) != escapeUsage) return KeyResult::ignored;
+      if ((event.usage & 0xFFFF) != escapeUsage) {
+        return widget().onKey() ? widget().onKey()(event) : KeyResult::ignored;
+      }
       if (event.kind == KeyKind::down && widget().onDismiss()) widget().onDismiss()();
       return KeyResult::handled;
     };

@@ -28,8 +28,11 @@ constexpr double checkGap = 12;
 constexpr double minWidth = 112;
 constexpr double maxWidth = 280;
 
+using Choose = std::function<void(const std::string&)>;
+
+// highlighted: the entry that the arrow keys have reached, or -1.
 Widget menuPanel(BuildContext& context, const std::vector<PopupMenuEntry>& entries,
-                 const std::function<void(const std::string&)>& choose) {
+                 const Choose& choose, int highlighted) {
   const Theme& theme = Theme::of(context);
   const TextStyle& style = theme.text.labelLarge;
   bool checks = std::any_of(entries.begin(), entries.end(),
@@ -43,7 +46,8 @@ Widget menuPanel(BuildContext& context, const std::vector<PopupMenuEntry>& entri
                             minWidth, maxWidth);
 
   std::vector<Widget> rows;
-  for (const auto& entry : entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const PopupMenuEntry& entry = entries[i];
     std::vector<Widget> row;
     if (checks) {
       row.push_back(SizedBox({checkSlot, checkSlot},
@@ -54,10 +58,15 @@ Widget menuPanel(BuildContext& context, const std::vector<PopupMenuEntry>& entri
     }
     row.push_back(Expanded(Text(entry.label, style, {.maxLines = 1, .ellipsis = true})));
     std::string value = entry.value;
-    rows.push_back(
+    BoxDecoration reached;
+    if (static_cast<int>(i) == highlighted) {
+      reached.color = Color(theme.colors.onSurface).withOpacity(InkArea::hoverOpacity);
+    }
+    rows.push_back(DecoratedBox(
+        reached,
         InkArea({.onTap = [choose, value] { choose(value); }, .highlight = theme.colors.onSurface},
                 SizedBox({{}, PopupMenuButton::entryHeight},
-                         Padding(EdgeInsets::symmetric(sidePadding, 0), Row(std::move(row))))));
+                         Padding(EdgeInsets::symmetric(sidePadding, 0), Row(std::move(row)))))));
   }
   BoxDecoration look;
   look.color = Color(theme.colors.surfaceContainer);
@@ -69,6 +78,62 @@ Widget menuPanel(BuildContext& context, const std::vector<PopupMenuEntry>& entri
   return DecoratedBox(look, SizedBox({width, {}}, Padding(EdgeInsets::symmetric(0, 8),
                                                           Column(std::move(rows), column))));
 }
+
+// The open menu: the panel by the button, over a layer that closes it on
+// a click outside; the arrow keys move through the entries and Enter or
+// Space chooses one.
+class Menu : public StatefulWidget {
+ public:
+  Menu(Rect anchor, std::vector<PopupMenuEntry> entries, Choose choose, std::function<void()> close)
+      : anchor(anchor), entries(std::move(entries)), choose(std::move(choose)),
+        close(std::move(close)) {}
+  std::unique_ptr<StateBase> createState() const override;
+
+  Rect anchor;
+  std::vector<PopupMenuEntry> entries;
+  Choose choose;
+  std::function<void()> close;
+};
+
+class MenuState : public State<Menu> {
+ public:
+  Widget build(BuildContext& context) override {
+    const Menu& menu = widget();
+    return ModalFocus(menu.close,
+                      PopupLayer(menu.anchor, PopupPlacement::menu,
+                                 menuPanel(context, menu.entries, menu.choose, highlighted_),
+                                 PopupBarrier{Color(0), menu.close}),
+                      [this](const KeyEvent& event) { return key(event); });
+  }
+
+ private:
+  KeyResult key(const KeyEvent& event) {
+    const auto& entries = widget().entries;
+    int count = static_cast<int>(entries.size());
+    if (event.kind == KeyKind::up || count == 0) return KeyResult::ignored;
+    switch (event.usage & 0xFFFF) {
+      case 0x51:  // down arrow
+        setState([&] { highlighted_ = (highlighted_ + 1) % count; });
+        return KeyResult::handled;
+      case 0x52:  // up arrow
+        setState([&] { highlighted_ = (highlighted_ + count - 1) % count; });
+        return KeyResult::handled;
+      case 0x28:  // Enter
+      case 0x58:  // keypad Enter
+      case 0x2C:  // Space
+        if (highlighted_ >= 0 && event.kind == KeyKind::down) {
+          widget().choose(entries[static_cast<size_t>(highlighted_)].value);
+        }
+        return KeyResult::handled;
+      default:
+        return KeyResult::ignored;
+    }
+  }
+
+  int highlighted_ = -1;
+};
+
+std::unique_ptr<StateBase> Menu::createState() const { return std::make_unique<MenuState>(); }
 
 class PopupMenuButtonState : public State<PopupMenuButton> {
  public:
@@ -99,11 +164,8 @@ class PopupMenuButtonState : public State<PopupMenuButton> {
       close();
       if (onSelected) onSelected(value);
     };
-    menu_ = Overlay::of(context()).insert([=](BuildContext& entry) -> Widget {
-      return ModalFocus(close,
-                        PopupLayer(anchor, PopupPlacement::menu, menuPanel(entry, entries, choose),
-                                   PopupBarrier{Color(0), close}));
-    });
+    menu_ = Overlay::of(context()).insert(
+        [=](BuildContext&) -> Widget { return Menu(anchor, entries, choose, close); });
     *self = menu_;
   }
 
