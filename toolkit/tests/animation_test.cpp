@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "toolkit/animation/animated_value.h"
+#include "toolkit/layout/sized_box.h"
 #include "toolkit/testing/test_view.h"
 #include "toolkit/widgets/decorated_box.h"
 
@@ -71,6 +72,41 @@ TEST(Animation, ANewTargetMidwayStartsFromTheColourOnScreen) {
   view.advance(100ms);
   view.pump();
   EXPECT_EQ(drawnColor(view).argb, 0xFF323232u);
+}
+
+// Shows the strip until a test takes it away.
+class StripHolder : public StatefulWidget {
+ public:
+  std::unique_ptr<StateBase> createState() const override;
+};
+
+class StripHolderState : public State<StripHolder> {
+ public:
+  static inline StripHolderState* last = nullptr;
+  void initState() override { last = this; }
+  Widget build(BuildContext&) override {
+    if (showStrip) return Strip();
+    return SizedBox({});
+  }
+  bool showStrip = true;
+};
+
+std::unique_ptr<StateBase> StripHolder::createState() const {
+  return std::make_unique<StripHolderState>();
+}
+
+TEST(Animation, AnAnimationThatLeavesTheTreeMidwayStops) {
+  TestView view{StripHolder()};
+  view.frame();
+  StripState::last->setState([] { StripState::last->target = 0xFFC8C8C8; });
+  view.pump();
+  view.advance(100ms);
+  view.pump();
+  StripHolderState::last->setState([] { StripHolderState::last->showStrip = false; });
+  view.pump();
+  view.advance(100ms);
+  EXPECT_FALSE(view.pump());
+  EXPECT_TRUE(view.canvas().ofKind(testing::OpKind::fill).empty());
 }
 
 TEST(Animation, ColoursMixChannelByChannel) {
