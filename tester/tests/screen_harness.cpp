@@ -1,0 +1,73 @@
+#include "tester/tests/screen_harness.h"
+
+#include <vector>
+
+#include "frame/src/app/app_providers.h"
+#include "tester/src/di/lum_controller.h"
+#include "tester/src/logic/models.h"
+#include "toolkit/widgets/inherited.h"
+
+namespace lumacet {
+
+std::optional<std::string> MemorySettings::getString(const std::string& key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+ui::Future<void> MemorySettings::setString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  ui::Promise<void> done;
+  done.complete();
+  return done.future();
+}
+
+ScreenHarness::ScreenHarness(ui::Widget screen, ui::Size size)
+    : theme_(ui::Theme::fromSeed(0xFF3D5AFE, ui::Brightness::light)) {
+  const std::shared_ptr<morvek::SettingsService> settings = std::make_shared<MemorySettings>();
+  view_ = std::make_unique<ui::testing::TestView>(
+      ui::Inherited<ui::Theme>(theme_, std::move(screen)), size,
+      std::vector<cells::Override>{morvek::appSpecProvider.withValue(&morvek::lumacetAppSpec),
+                                   morvek::settingsServiceProvider.withValue(settings)});
+  view_->frame();
+}
+
+std::shared_ptr<const LumState> ScreenHarness::state() const {
+  return view_->scope().read(lumProvider);
+}
+
+LumController& ScreenHarness::controller() { return view_->scope().controller(lumProvider); }
+
+bool ScreenHarness::key(ui::KeyKind kind, uint32_t usage) {
+  const bool handled = view_->key(kind, usage);
+  pump();
+  return handled;
+}
+
+void ScreenHarness::pump() { view_->pump(); }
+
+std::map<std::string, ui::Rect> ScreenHarness::capRects() const {
+  std::vector<std::string_view> ids;
+  for (const KeyBlock& block : boardBlocks) {
+    for (const KeyRow& row : block) {
+      for (const KeySlot& slot : row) {
+        if (!slot.id.empty()) ids.push_back(slot.id);
+      }
+    }
+  }
+  const ui::ColorScheme& colors = theme_.colors;
+  std::map<std::string, ui::Rect> caps;
+  size_t next = 0;
+  for (const ui::testing::PaintOp* fill : canvas().ofKind(ui::testing::OpKind::fill)) {
+    const uint32_t c = fill->color.argb;
+    if (c != colors.surfaceContainerHighest && c != colors.primaryContainer &&
+        c != colors.primary) {
+      continue;
+    }
+    if (next < ids.size()) caps[std::string(ids[next])] = fill->rect;
+    ++next;
+  }
+  return next == ids.size() ? caps : std::map<std::string, ui::Rect>{};
+}
+
+}  // namespace lumacet
