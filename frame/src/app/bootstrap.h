@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "frame/src/app/morvek_app.h"
+#include "toolkit/async/future.h"
+
 namespace morvek {
 
 // The frame's start-up.
@@ -11,6 +14,11 @@ class MorvekBootstrap {
   // empty, else the application-data folder and Morvek; then lumacet.
   // Reads the environment only; creates nothing.
   static std::string settingsDirectory();
+
+  // Sets up the window, opens the settings store and shows home inside the
+  // app root with the start-up values. Needs the installed engine binding;
+  // completes once the root has been handed to it.
+  static ui::Future<void> run(HomeBuilder home);
 };
 
 }  // namespace morvek
