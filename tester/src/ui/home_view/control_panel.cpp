@@ -1,0 +1,63 @@
+#include "tester/src/ui/home_view/control_panel.h"
+
+#include "frame/src/ui/widgets/section_header.h"
+#include "tester/src/di/last_key_label.h"
+#include "tester/src/di/lum_controller.h"
+#include "tester/src/l10n/app_strings.h"
+#include "tester/src/logic/models.h"
+#include "tester/src/ui/home_view/lower_block.h"
+#include "tester/src/ui/home_view/stat_line.h"
+#include "toolkit/layout/flex.h"
+#include "toolkit/layout/padding.h"
+#include "toolkit/layout/scroll_area.h"
+#include "toolkit/layout/sized_box.h"
+#include "toolkit/material/theme/theme.h"
+#include "toolkit/widgets/text.h"
+
+namespace lumacet {
+namespace {
+
+ui::Widget gap(double height) { return ui::SizedBox({.height = height}); }
+
+ui::Widget lastKey(const LumState& state, const AppStrings& strings, const ui::Theme& theme) {
+  const ui::TextStyle muted = theme.text.bodyMedium.withColor(theme.colors.outline);
+  if (!state.lastId) return ui::Text(strings.lastKeyNone(), muted);
+  return ui::Column(
+      {ui::Text(lastKeyLabel(state), theme.text.headlineSmall.withWeight(700)),
+       ui::Text(hidLabel(state.lastHid.value_or(0)),
+                theme.text.bodySmall.withColor(theme.colors.outline).withFamily("monospace"))},
+      {.cross = ui::CrossAxisAlignment::start, .size = ui::MainAxisSize::min});
+}
+
+}  // namespace
+
+ui::Widget ControlPanel::build(ui::BuildContext& context) const {
+  const LumState& state = *context.watch(lumProvider);
+  const AppStrings& strings = *context.watch(appStringsProvider);
+  LumController& controller = context.controller(lumProvider);
+  const ui::Theme& theme = ui::Theme::of(context);
+  return ui::Padding(
+      16, ui::Column(
+              {
+                  morvek::MorvekSectionHeader(strings.statusHeader()),
+                  gap(8),
+                  ui::Text(strings.testedLine(state.tested->size(), totalKeyCount()),
+                           theme.text.titleMedium.withWeight(700).withColor(theme.colors.primary)),
+                  gap(4),
+                  StatLine(strings.heldLine(state.pressed->size())),
+                  gap(2),
+                  StatLine(strings.maxLine(state.maxRollover)),
+                  gap(16),
+                  morvek::MorvekSectionHeader(strings.lastKeyHeader()),
+                  gap(8),
+                  lastKey(state, strings, theme),
+                  // What is left is halved between empty space and
+                  // the lower block, which keeps its button in sight.
+                  ui::Spacer(),
+                  ui::Flexible(
+                      ui::ScrollArea(LowerBlock(strings, controller), ui::ScrollAnchor::bottom)),
+              },
+              {.cross = ui::CrossAxisAlignment::stretch}));
+}
+
+}  // namespace lumacet

@@ -1,0 +1,33 @@
+#include "tester/src/ui/home_view/lower_block.h"
+
+#include "toolkit/layout/flex.h"
+#include "toolkit/layout/sized_box.h"
+#include "toolkit/material/theme/theme.h"
+#include "toolkit/material/widgets/buttons.h"
+#include "toolkit/widgets/container.h"
+#include "toolkit/widgets/icons.h"
+#include "toolkit/widgets/text.h"
+
+namespace lumacet {
+
+ui::Widget LowerBlock::build(ui::BuildContext& context) const {
+  const ui::Theme& theme = ui::Theme::of(context);
+  const ui::TextStyle note = theme.text.bodySmall.withColor(theme.colors.outline);
+  LumController* controller = &controller_;
+  return ui::Column(
+      {ui::Container(
+           {.decoration = ui::BoxDecoration{.color = theme.colors.surfaceContainerLow,
+                                            .border = ui::Border{theme.colors.outlineVariant},
+                                            .radius = 12},
+            .padding = ui::EdgeInsets::all(12)},
+           ui::Column({ui::Text(strings_.infoText(), note), ui::SizedBox({.height = 8}),
+                       ui::Text(strings_.layoutNote(), note)},
+                      {.cross = ui::CrossAxisAlignment::stretch, .size = ui::MainAxisSize::min})),
+       ui::SizedBox({.height = 12}),
+       ui::OutlinedButton({.label = strings_.resetButton(),
+                           .onPressed = [controller] { controller->reset(); },
+                           .icon = ui::icons::refresh})},
+      {.cross = ui::CrossAxisAlignment::stretch, .size = ui::MainAxisSize::min});
+}
+
+}  // namespace lumacet
