@@ -1,0 +1,16 @@
+#include "engine/module_abi.h"
+#include "frame/src/app/bootstrap.h"
+#include "tester/src/ui/home_view.h"
+#include "toolkit/binding/engine_binding.h"
+
+// The module's entry: the engine calls it once, on the UI thread, after
+// loading app.so. Start-up goes on asynchronously from here.
+extern "C" ENGINE_MODULE_EXPORT int engine_module_main(const EngineServices* services,
+                                                       EngineModuleCallbacks* callbacks, int,
+                                                       const char* const*) {
+  if (!services || !callbacks || services->abi_version != ENGINE_MODULE_ABI_VERSION) return 1;
+  ui::installEngineBinding(*services, *callbacks);
+  morvek::MorvekBootstrap::run(
+      [](ui::BuildContext&) -> ui::Widget { return lumacet::LumacetHome(); });
+  return 0;
+}
