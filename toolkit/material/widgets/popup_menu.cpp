@@ -85,7 +85,9 @@ Widget menuPanel(BuildContext& context, const std::vector<PopupMenuEntry>& entri
 class Menu : public StatefulWidget {
  public:
   Menu(Rect anchor, std::vector<PopupMenuEntry> entries, Choose choose, std::function<void()> close)
-      : anchor(anchor), entries(std::move(entries)), choose(std::move(choose)),
+      : anchor(anchor),
+        entries(std::move(entries)),
+        choose(std::move(choose)),
         close(std::move(close)) {}
   std::unique_ptr<StateBase> createState() const override;
 
