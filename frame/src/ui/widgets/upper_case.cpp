@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "toolkit/painting/utf8.h"
+
 namespace morvek {
 
 namespace {
@@ -23,24 +25,6 @@ std::optional<char32_t> decode(std::string_view text, size_t& at) {
   }
   at += length;
   return codepoint;
-}
-
-void encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 bool between(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
@@ -97,7 +81,7 @@ std::string toUpperCase(std::string_view text) {
     } else if (*codepoint == U'\u00DF') {
       result += "SS";
     } else {
-      encode(upper(*codepoint), result);
+      result += ui::utf8(upper(*codepoint));
     }
   }
   return result;
