@@ -28,13 +28,14 @@ function(lumacet_add_test name)
 endfunction()
 
 # lumacet_glob_sources(<var> <dir>): the .cpp files under <dir>; files ending
-# in _windows.cpp build only for Windows, files ending in _linux.cpp only for Linux.
+# in _windows.cpp or _windows_test.cpp build only for Windows, those ending in
+# _linux.cpp or _linux_test.cpp only for Linux.
 function(lumacet_glob_sources var dir)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(WIN32)
-    list(FILTER found EXCLUDE REGEX "_linux\\.cpp$")
+    list(FILTER found EXCLUDE REGEX "_linux(_test)?\\.cpp$")
   else()
-    list(FILTER found EXCLUDE REGEX "_windows\\.cpp$")
+    list(FILTER found EXCLUDE REGEX "_windows(_test)?\\.cpp$")
   endif()
   set(${var} ${found} PARENT_SCOPE)
 endfunction()
