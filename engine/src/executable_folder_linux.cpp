@@ -1,4 +1,4 @@
-#include "executable_folder_linux.h"
+#include "executable_folder.h"
 
 #include <system_error>
 

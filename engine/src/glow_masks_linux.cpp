@@ -16,16 +16,9 @@ constexpr size_t keptMasks = 64;
 
 }  // namespace
 
-GlowMasks::~GlowMasks() {
-  for (auto& [key, mask] : masks_) cairo_surface_destroy(mask.surface);
-}
+GlowMasks::GlowMasks() : masks_(keptMasks) {}
 
-const GlowMasks::Mask& GlowMasks::mask(const Key& key) {
-  auto found = masks_.find(key);
-  if (found != masks_.end()) {
-    found->second.lastFrame = frame_;
-    return found->second;
-  }
+GlowMasks::Mask GlowMasks::makeMask(const Key& key) {
   const auto [width, height, radius4, spread4, boxRadius] = key;
   const double spread = spread4 / 4.0;
   const int padding = static_cast<int>(std::ceil(spread)) + blurPasses * boxRadius + 1;
@@ -46,7 +39,7 @@ const GlowMasks::Mask& GlowMasks::mask(const Key& key) {
             boxRadius);
   }
   cairo_surface_mark_dirty(surface);
-  return masks_.emplace(key, Mask{surface, padding, frame_}).first->second;
+  return Mask{std::unique_ptr<cairo_surface_t, Destroy>(surface), padding};
 }
 
 void GlowMasks::draw(cairo_t* cairo, EngineRoundRect area, EngineColor color, double blurRadius,
@@ -63,27 +56,15 @@ void GlowMasks::draw(cairo_t* cairo, EngineRoundRect area, EngineColor color, do
                 static_cast<int>(std::lround(std::max(spread, 0.0) * scale * 4)),
                 std::max(1, static_cast<int>(std::lround(blurRadius * scale / blurPasses)))};
   if (std::get<0>(key) <= 0 || std::get<1>(key) <= 0) return;
-  const Mask& shadow = mask(key);
+  const Mask& shadow = masks_.get(key, [&] { return makeMask(key); });
   cairo_save(cairo);
   cairo_identity_matrix(cairo);
   setSourceColor(cairo, color);
-  cairo_mask_surface(cairo, shadow.surface, std::round(x) - shadow.padding,
+  cairo_mask_surface(cairo, shadow.surface.get(), std::round(x) - shadow.padding,
                      std::round(y) - shadow.padding);
   cairo_restore(cairo);
 }
 
-void GlowMasks::endFrame() {
-  if (masks_.size() > keptMasks) {
-    for (auto it = masks_.begin(); it != masks_.end();) {
-      if (it->second.lastFrame != frame_) {
-        cairo_surface_destroy(it->second.surface);
-        it = masks_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  ++frame_;
-}
+void GlowMasks::endFrame() { masks_.endFrame(); }
 
 }  // namespace engine

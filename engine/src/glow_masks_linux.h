@@ -2,11 +2,11 @@
 
 #include <cairo.h>
 
-#include <cstdint>
-#include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/module_abi.h"
+#include "frame_stamped_cache.h"
 
 namespace engine {
 
@@ -14,10 +14,7 @@ namespace engine {
 // shape size in device pixels and tinted when drawn.
 class GlowMasks {
  public:
-  GlowMasks() = default;
-  ~GlowMasks();
-  GlowMasks(const GlowMasks&) = delete;
-  GlowMasks& operator=(const GlowMasks&) = delete;
+  GlowMasks();
 
   void draw(cairo_t* cairo, EngineRoundRect area, EngineColor color, double blurRadius,
             double spread);
@@ -28,16 +25,17 @@ class GlowMasks {
  private:
   // Width, height, corner radius, spread (quarter pixels) and box radius.
   using Key = std::tuple<int, int, int, int, int>;
+  struct Destroy {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  };
   struct Mask {
-    cairo_surface_t* surface;
+    std::unique_ptr<cairo_surface_t, Destroy> surface;
     int padding;
-    uint64_t lastFrame;
   };
 
-  const Mask& mask(const Key& key);
+  static Mask makeMask(const Key& key);
 
-  std::map<Key, Mask> masks_;
-  uint64_t frame_ = 0;
+  FrameStampedCache<Key, Mask> masks_;
 };
 
 }  // namespace engine

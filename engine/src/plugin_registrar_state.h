@@ -4,10 +4,13 @@
 
 namespace engine {
 class MethodChannels;
-}
+class TopLevelMessageHandlers;
+}  // namespace engine
 
-// What a plugin's registrar reaches: the engine's channels and the host's window.
+// What a plugin's registrar reaches: the engine's channels, the host's
+// window and the handlers that see its messages first.
 struct EnginePluginRegistrar {
   engine::MethodChannels* channels;
   EngineWindow topLevelWindow;
+  engine::TopLevelMessageHandlers* topLevelHandlers;
 };

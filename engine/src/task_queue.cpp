@@ -16,4 +16,10 @@ std::vector<TaskQueue::Task> TaskQueue::takeDue(Clock::time_point now) {
   return due;
 }
 
+std::optional<TaskQueue::Clock::time_point> TaskQueue::nextDue() {
+  std::lock_guard lock(mutex_);
+  if (tasks_.empty()) return std::nullopt;
+  return tasks_.begin()->first;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,8 @@ class TaskQueue {
   void post(Clock::time_point due, Task task);
   // Removes and returns every task due at or before now, earliest first.
   std::vector<Task> takeDue(Clock::time_point now);
+  // When the earliest task is due; none when no task waits.
+  std::optional<Clock::time_point> nextDue();
 
  private:
   std::mutex mutex_;

@@ -58,40 +58,27 @@ int bottomOfLine(PangoLayout* layout, int lastLine) {
 
 }  // namespace
 
-TextLayouts::TextLayouts() { makeContext(); }
-
-TextLayouts::~TextLayouts() {
-  clear();
-  g_object_unref(context_);
-  g_object_unref(fontMap_);
-}
+TextLayouts::TextLayouts() : entries_(keptLayouts) { makeContext(); }
 
 void TextLayouts::makeContext() {
-  fontMap_ = pango_cairo_font_map_new();
-  context_ = pango_font_map_create_context(fontMap_);
+  fontMap_.reset(pango_cairo_font_map_new());
+  context_.reset(pango_font_map_create_context(fontMap_.get()));
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(context_, options);
+  pango_cairo_context_set_font_options(context_.get(), options);
   cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context_, FALSE);
-}
-
-void TextLayouts::clear() {
-  for (auto& [key, entry] : entries_) g_object_unref(entry.layout);
-  entries_.clear();
+  pango_context_set_round_glyph_positions(context_.get(), FALSE);
 }
 
 void TextLayouts::reloadFonts() {
-  clear();
-  g_object_unref(context_);
-  g_object_unref(fontMap_);
+  entries_.clear();
   makeContext();
 }
 
 TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
-  PangoLayout* layout = pango_layout_new(context_);
+  PangoLayout* layout = pango_layout_new(context_.get());
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, spec.family ? spec.family : defaultFamily);
   pango_font_description_set_absolute_size(font, spec.size * PANGO_SCALE);
@@ -124,7 +111,7 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
 
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
-  Entry entry{layout, {}, -1, frame_};
+  Entry entry{Owned<PangoLayout>(layout), {}, -1};
   entry.metrics.width = static_cast<double>(logical.width) / PANGO_SCALE;
   // Pango spaces letters apart but leaves no space after the last one, which
   // the module counts as part of the text's width.
@@ -146,16 +133,12 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
 }
 
 const TextLayouts::Entry& TextLayouts::entry(const EngineTextSpec& spec) {
-  std::string key = cacheKey(spec);
-  auto found = entries_.find(key);
-  if (found == entries_.end()) found = entries_.emplace(std::move(key), build(spec)).first;
-  found->second.lastFrame = frame_;
-  return found->second;
+  return entries_.get(cacheKey(spec), [&] { return build(spec); });
 }
 
 EngineTextMetrics TextLayouts::measure(const EngineTextSpec& spec) { return entry(spec).metrics; }
 
-PangoLayout* TextLayouts::layout(const EngineTextSpec& spec) { return entry(spec).layout; }
+PangoLayout* TextLayouts::layout(const EngineTextSpec& spec) { return entry(spec).layout.get(); }
 
 void TextLayouts::draw(cairo_t* cairo, const EngineTextSpec& spec, double x, double y,
                        EngineColor color) {
@@ -163,29 +146,17 @@ void TextLayouts::draw(cairo_t* cairo, const EngineTextSpec& spec, double x, dou
   cairo_save(cairo);
   if (drawn.visibleHeight >= 0) {
     PangoRectangle logical;
-    pango_layout_get_extents(drawn.layout, nullptr, &logical);
+    pango_layout_get_extents(drawn.layout.get(), nullptr, &logical);
     cairo_rectangle(cairo, x + static_cast<double>(logical.x) / PANGO_SCALE, y,
                     static_cast<double>(logical.width) / PANGO_SCALE, drawn.visibleHeight);
     cairo_clip(cairo);
   }
   setSourceColor(cairo, color);
   cairo_move_to(cairo, x, y);
-  pango_cairo_show_layout(cairo, drawn.layout);
+  pango_cairo_show_layout(cairo, drawn.layout.get());
   cairo_restore(cairo);
 }
 
-void TextLayouts::endFrame() {
-  if (entries_.size() > keptLayouts) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      if (it->second.lastFrame != frame_) {
-        g_object_unref(it->second.layout);
-        it = entries_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  ++frame_;
-}
+void TextLayouts::endFrame() { entries_.endFrame(); }
 
 }  // namespace engine

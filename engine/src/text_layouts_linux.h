@@ -2,11 +2,11 @@
 
 #include <pango/pangocairo.h>
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/module_abi.h"
+#include "frame_stamped_cache.h"
 
 namespace engine {
 
@@ -16,9 +16,6 @@ namespace engine {
 class TextLayouts {
  public:
   TextLayouts();
-  ~TextLayouts();
-  TextLayouts(const TextLayouts&) = delete;
-  TextLayouts& operator=(const TextLayouts&) = delete;
 
   EngineTextMetrics measure(const EngineTextSpec& spec);
   void draw(cairo_t* cairo, const EngineTextSpec& spec, double x, double y, EngineColor color);
@@ -30,22 +27,25 @@ class TextLayouts {
   PangoLayout* layout(const EngineTextSpec& spec);
 
  private:
+  struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+  };
+  template <typename T>
+  using Owned = std::unique_ptr<T, Unref>;
+
   struct Entry {
-    PangoLayout* layout;
+    Owned<PangoLayout> layout;
     EngineTextMetrics metrics;
     double visibleHeight;  // < 0: all lines are visible
-    uint64_t lastFrame;
   };
 
   const Entry& entry(const EngineTextSpec& spec);
   Entry build(const EngineTextSpec& spec) const;
-  void clear();
   void makeContext();
 
-  PangoFontMap* fontMap_ = nullptr;
-  PangoContext* context_ = nullptr;
-  std::unordered_map<std::string, Entry> entries_;
-  uint64_t frame_ = 0;
+  Owned<PangoFontMap> fontMap_;
+  Owned<PangoContext> context_;
+  FrameStampedCache<std::string, Entry> entries_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #ifndef ENGINE_PLUGIN_REGISTRAR_H
 #define ENGINE_PLUGIN_REGISTRAR_H
 
+#include <stdint.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -39,6 +41,19 @@ ENGINE_REGISTRAR_EXPORT void engine_registrar_set_method_handler(
 /* The host's top-level window that holds the engine's view. */
 ENGINE_REGISTRAR_EXPORT EngineWindow
 engine_registrar_get_top_level_window(EnginePluginRegistrar* registrar);
+
+#ifdef _WIN32
+/* Sees a message of the top-level window before the host acts on it.
+ * Returns non-zero when it handled the message; *result is then returned. */
+typedef int (*EngineTopLevelMessageHandler)(void* handler_data, EngineWindow window,
+                                            unsigned int message, uintptr_t wparam, intptr_t lparam,
+                                            intptr_t* result);
+
+/* Handlers see each message in the order they were added, before the engine
+ * and the host. */
+ENGINE_REGISTRAR_EXPORT void engine_registrar_add_top_level_message_handler(
+    EnginePluginRegistrar* registrar, EngineTopLevelMessageHandler handler, void* handler_data);
+#endif
 
 #ifdef __cplusplus
 }

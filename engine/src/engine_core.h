@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/embedder.h"
+#include "engine/module_abi.h"
+#include "method_channels.h"
+#include "plugin_registrar_state.h"
+#include "renderer.h"
+#include "task_queue.h"
+#include "top_level_message_handlers.h"
+#include "view_platform.h"
+
+namespace engine {
+
+struct ServiceHandle;
+
+// The engine on every system: runs the module, serves it through the
+// services table, keeps its tasks and frames paced, and passes it the
+// view's input in logical pixels. The platform feeds it the loop's wake-ups
+// and the view's events; the renderer paints. Everything but postTask runs
+// on the UI thread.
+class EngineCore {
+ public:
+  using Clock = TaskQueue::Clock;
+  using Now = Clock::time_point (*)();
+
+  EngineCore(ViewPlatform& platform, Renderer& renderer, double devicePixelRatio,
+             Now now = Clock::now);
+  ~EngineCore();
+  EngineCore(const EngineCore&) = delete;
+  EngineCore& operator=(const EngineCore&) = delete;
+
+  // Loads the module named by the project and runs its entry point. Returns
+  // false, after saying why on standard error, when that fails.
+  bool runModule(const EngineProject& project);
+  // Runs a module's entry point with arguments; false when it fails.
+  bool runEntry(EngineModuleEntry entry, std::vector<const char*> arguments);
+
+  // From the platform.
+  void onWake();
+  // Returns true when the module handled the key, so that it goes no further.
+  bool key(EngineKeyKind kind, uint32_t usage);
+  // Coordinates in physical pixels of the view; scrollDy in logical pixels.
+  void pointer(EnginePointerKind kind, EnginePointerButton button, double x, double y,
+               double scrollDy);
+  void focus(bool focused);
+  // The view's new size in physical pixels, at the given pixel ratio.
+  void resize(int pixelWidth, int pixelHeight, double devicePixelRatio);
+  void brightnessChanged(EngineBrightness brightness);
+  double devicePixelRatio() const { return devicePixelRatio_; }
+
+  // From the embedder.
+  void setNextFrameCallback(void (*callback)(void*), void* data);
+  void requestFrame();
+  void reloadFonts();
+  EnginePluginRegistrar* registrar(const std::string& pluginName);
+  const TopLevelMessageHandlers& topLevelHandlers() const { return topLevelHandlers_; }
+  // Any thread.
+  void postTask(uint32_t delayMs, std::function<void()> task);
+
+ private:
+  void render();
+  void armTimerForNextDue();
+
+  ServiceHandle* serviceHandle_;  // deliberately never freed
+  ViewPlatform& platform_;
+  Renderer& renderer_;
+  Now now_;
+  TaskQueue tasks_;
+  std::atomic<bool> wakePending_{false};
+  MethodChannels channels_;
+  TopLevelMessageHandlers topLevelHandlers_;
+  std::map<std::string, std::unique_ptr<EnginePluginRegistrar>> registrars_;
+  EngineServices services_{};
+  EngineModuleCallbacks module_{};
+  double devicePixelRatio_;
+  bool frameRequested_ = false;
+  Clock::time_point lastFrame_{};
+  void (*nextFrameCallback_)(void*) = nullptr;
+  void* nextFrameData_ = nullptr;
+};
+
+}  // namespace engine
