@@ -7,7 +7,7 @@ start_program
 wait_for_window '^ostrane$'
 
 xev -geometry 200x200+1300+600 -name "other window" >/dev/null 2>&1 &
-pids+=($!)
+e2e_pids+=($!)
 wait_until "$patience" has_window '^other window$' || fail "the other window did not open"
 other=$(visible_window '^other window$')
 

@@ -1,7 +1,7 @@
 # A first start stores the resolved language and no theme; the theme button
 # cycles light, dark and system and the language menu switches to Deutsch,
 # each choice rewriting settings.json at once.
-source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/../lib/program.sh"
 
 start_display
 start_app LANG=en_US.UTF-8

@@ -1,16 +1,16 @@
 # Every board key pressed and released once turns its own cap to the tested
 # look; keys that are not on the board change nothing on screen.
-source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/../lib/program.sh"
 
 start_display
 start_app
-focus_window
+focus_window "$WINDOW"
 looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
 
 # Q held frames the foreign keys: the screen with Q held before them must
 # equal the screen with Q held again after them.
 q=$(keycode keyQ)
-xdotool mousemove --window "$WINDOW" 300 5
+rest_pointer
 xkey keydown "$q"
 wait_until 10 looks_are untested keyQ held || fail "Q not held: $(cat "$E2E_OUT/looks.diff")"
 shot before-foreign-keys

@@ -1,12 +1,10 @@
 # The reset button brings back exactly the start-up display, and the board
 # keeps taking keys after the click.
-source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/../lib/program.sh"
 
 start_display
 start_app
-focus_window
-# The pointer rests where it lights nothing up.
-rest_pointer() { xdotool mousemove --window "$WINDOW" 300 5; }
+focus_window "$WINDOW"
 rest_pointer
 looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
 shot start

@@ -1,10 +1,10 @@
 # Keys held together show the held look; a focus change while keys are held
 # shows the focus hint, and a click on the board hides it again.
-source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/../lib/program.sh"
 
 start_display
 start_app
-focus_window
+focus_window "$WINDOW"
 held=(keyA keyS controlRight)
 for id in "${held[@]}"; do xkey keydown "$(keycode "$id")"; done
 wait_until 10 looks_are untested keyA held keyS held controlRight held ||

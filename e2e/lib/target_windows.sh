@@ -1,0 +1,32 @@
+# The Windows program under Wine, in a copy of a prefix made once
+# (E2E_WINEPREFIX); its settings live where Windows keeps them, under
+# %APPDATA%, which Wine puts in the prefix's folder of the user.
+: "${E2E_WINEPREFIX:?}"
+export WINEPREFIX=$E2E_OUT/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Debian's Wine does not find its own fonts otherwise.
+export FONTCONFIG_FILE=$E2E_OUT/fonts.conf
+cat >"$FONTCONFIG_FILE" <<'FONTS'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include>/etc/fonts/fonts.conf</include>
+  <dir>/usr/share/wine/fonts</dir>
+</fontconfig>
+FONTS
+SETTINGS=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Morvek/lumacet/settings.json
+# A first start in a prefix takes Wine a while on a busy machine.
+start_patience=120
+
+# The system's DLLs are only read: links to them save copying 600 MB per
+# test. Wine may rewrite any other file in place, so those are real copies.
+cp -al "$E2E_WINEPREFIX" "$WINEPREFIX"
+find "$WINEPREFIX" -type f -not -path "$WINEPREFIX/drive_c/windows/system32/*" \
+  -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh {} +
+e2e_stops+=("wineserver -k 2>/dev/null")
+
+# program STAGE [VAR=value...]: runs the program of STAGE in the foreground.
+program() {
+  local stage=$1
+  shift
+  env "$@" wine "$stage/ostrane.exe"
+}
