@@ -9,15 +9,10 @@ wait_until 10 settings_is $'{\n  "locale": "en"\n}' || fail "first start: $(cat 
 
 # The header's three icon buttons, from the left: theme, language, more.
 shot header
-mapfile -t icons < <(probe blobs "$SHOT" surface 700 4 1100 52)
+mapfile -t icons < <(header_icons)
 ((${#icons[@]} == 3)) || fail "header icons: ${icons[*]}"
-centre() {
-  local x0 y0 x1 y1
-  read -r x0 y0 x1 y1 <<<"$1"
-  echo $(((x0 + x1) / 2)) $(((y0 + y1) / 2))
-}
-read -r theme_x theme_y <<<"$(centre "${icons[0]}")"
-read -r language_x language_y <<<"$(centre "${icons[1]}")"
+read -r theme_x theme_y <<<"${icons[0]}"
+read -r language_x language_y <<<"${icons[1]}"
 
 scheme_is() { shot theme && [ "$(probe scheme "$SHOT")" = "$1" ]; }
 for step in light:light dark:dark system:light; do

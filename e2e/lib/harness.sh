@@ -60,15 +60,21 @@ start_display() {
   DISPLAY=:$(head -1 "$fdfile")
   export DISPLAY
   wait_until 30 xdotool getmouselocation >/dev/null 2>&1 || fail "display $DISPLAY not usable"
+  # The first sent key switches the server's keyboard to the sending device,
+  # which announces a new key map: clients reload theirs (a window manager
+  # drops and retakes its key bindings meanwhile). Better before any client.
+  xdotool keydown 50 keyup 50
 }
 
 # A window manager, for what only a window manager does: enforcing a minimum
 # size, closing a window on Alt+F4.
 start_window_manager() {
-  openbox --sm-disable >"$E2E_OUT/openbox.log" 2>&1 &
+  local ready=$E2E_OUT/window-manager-ready
+  # Openbox names itself on the screen before it takes its key bindings; it
+  # runs the start-up command once it has all of them.
+  openbox --sm-disable --startup "touch $ready" >"$E2E_OUT/openbox.log" 2>&1 &
   e2e_pids+=($!)
-  wait_until 30 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 ||
-    fail "the window manager did not start"
+  wait_until 30 test -e "$ready" || fail "the window manager did not start"
 }
 
 # The title of a window as UTF-8: xdotool's name search misses titles stored

@@ -11,7 +11,11 @@ WINDOW=""
 
 e2e_report() { [ -s "$E2E_OUT/app.err" ] && sed 's/^/  program: /' "$E2E_OUT/app.err"; true; }
 
-app_window_shown() { WINDOW=$(window_titled '^Lumacet$'); }
+# Fails the test at once when the program has ended instead.
+app_window_shown() {
+  app_running || fail "the program ended before its window appeared"
+  WINDOW=$(window_titled '^Lumacet$')
+}
 
 # start_app [VAR=value...]: the program with its own settings folder; waits
 # for its window and for the first screen.
@@ -21,6 +25,15 @@ start_app() {
   e2e_pids+=("$APP_PID")
   wait_until "$start_patience" app_window_shown || fail "the program's window did not appear"
   wait_until 30 board_visible || fail "the board was not drawn"
+}
+
+# wait_for_exit SECONDS: waits until the program ends; its exit code is left
+# in APP_STATUS.
+app_running() { kill -0 "$APP_PID" 2>/dev/null; }
+wait_for_exit() {
+  wait_until "$1" not app_running || fail "the program still runs after $1 s"
+  APP_STATUS=0
+  wait "$APP_PID" || APP_STATUS=$?
 }
 
 stop_app() {
@@ -44,6 +57,17 @@ looks_are() {
     BEGIN { n = split(overrides, o, " "); for (i = 1; i < n; i += 2) want[o[i]] = o[i + 1] }
     { print $1, ($1 in want) ? want[$1] : d }' "$E2E_OUT/actual-looks" >"$expected"
   diff -u "$expected" "$E2E_OUT/actual-looks" >"$E2E_OUT/looks.diff"
+}
+
+# header_icons [RATIO]: the centres "X Y" of the header's icon buttons in
+# SHOT, from the left: theme, language, more. RATIO: physical pixels per
+# logical one (1 unless given).
+header_icons() {
+  local width left top bottom x0 y0 x1 y1
+  read -r _ _ width _ < <(window_geometry "$WINDOW")
+  read -r left top bottom < <(awk -v r="${1:-1}" -v w="$width" 'BEGIN { print int(w - 400 * r), int(4 * r), int(52 * r) }')
+  probe blobs "$SHOT" surface "$left" "$top" "$width" "$bottom" |
+    while read -r x0 y0 x1 y1; do echo $(((x0 + x1) / 2)) $(((y0 + y1) / 2)); done
 }
 
 # The X keycode of a board key.

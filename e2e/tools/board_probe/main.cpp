@@ -17,8 +17,9 @@
 namespace probe {
 namespace {
 
-// The control panel and its divider; the board area starts right of them.
-constexpr int kBoardAreaLeft = 341;
+// The control panel and its divider, in logical pixels; the board area
+// starts right of them.
+constexpr double kBoardAreaLeft = 341;
 
 int countColor(const Image& image, uint32_t color, Region r) {
   int count = 0;
@@ -43,15 +44,20 @@ std::optional<Region> boundingBox(const Image& image, uint32_t color, Region r) 
   return box;
 }
 
-Region boardArea(const Image& image) { return {kBoardAreaLeft, 0, image.width(), image.height()}; }
+// pixelRatio: physical pixels per logical pixel of the screenshot.
+Region boardArea(const Image& image, double pixelRatio) {
+  return {static_cast<int>(std::ceil(kBoardAreaLeft * pixelRatio)), 0, image.width(),
+          image.height()};
+}
 
 // The theme whose board frame colour covers the board area.
-std::optional<ui::ColorScheme> detectScheme(const Image& image) {
+std::optional<ui::ColorScheme> detectScheme(const Image& image, double pixelRatio) {
   std::optional<ui::ColorScheme> best;
   int bestCount = 0;
   for (ui::Brightness b : {ui::Brightness::light, ui::Brightness::dark}) {
     const ui::ColorScheme scheme = programScheme(b);
-    const int n = countColor(image, scheme.surfaceContainerLow & 0xFFFFFF, boardArea(image));
+    const int n =
+        countColor(image, scheme.surfaceContainerLow & 0xFFFFFF, boardArea(image, pixelRatio));
     if (n > bestCount) best = scheme, bestCount = n;
   }
   return best;
@@ -62,8 +68,10 @@ struct BoardPlacement {
 };
 
 // The frame's fill starts just inside its 1-unit border on every side.
-std::optional<BoardPlacement> locateBoard(const Image& image, const ui::ColorScheme& scheme) {
-  const auto fill = boundingBox(image, scheme.surfaceContainerLow & 0xFFFFFF, boardArea(image));
+std::optional<BoardPlacement> locateBoard(const Image& image, const ui::ColorScheme& scheme,
+                                          double pixelRatio) {
+  const auto fill =
+      boundingBox(image, scheme.surfaceContainerLow & 0xFFFFFF, boardArea(image, pixelRatio));
   if (!fill) return std::nullopt;
   const double sx = (fill->x1 - fill->x0 + 1) / (kFrameWidth - 2);
   const double sy = (fill->y1 - fill->y0 + 1) / (kFrameHeight - 2);
@@ -91,13 +99,32 @@ int fail(const std::string& message) {
   return 2;
 }
 
-int run(const std::vector<std::string>& args) {
+int run(std::vector<std::string> args) {
+  // --scale S: the screenshot has S physical pixels per logical pixel.
+  double pixelRatio = 1;
+  if (args.size() >= 2 && args[0] == "--scale") {
+    pixelRatio = std::stod(args[1]);
+    args.erase(args.begin(), args.begin() + 2);
+  }
   if (args.size() < 2) {
-    return fail("usage: board_probe scheme|looks|cap|count|bbox|runs|blobs IMAGE.ppm [arguments]");
+    return fail(
+        "usage: board_probe [--scale S] scheme|looks|cap|count|bbox|runs|blobs|edges IMAGE.ppm "
+        "[arguments]");
   }
   const std::string& command = args[0];
   const Image image = Image::load(args[1]);
-  const auto scheme = detectScheme(image);
+  if (command == "edges") {
+    // Pixels unlike their left neighbour: a sharp picture has one or two
+    // across each edge, an enlarged one more.
+    const Region r = regionArgs(image, args, 2);
+    int count = 0;
+    for (int y = r.y0; y < r.y1; ++y) {
+      for (int x = std::max(r.x0, 1); x < r.x1; ++x) count += image.at(x, y) != image.at(x - 1, y);
+    }
+    std::printf("%d\n", count);
+    return 0;
+  }
+  const auto scheme = detectScheme(image, pixelRatio);
   if (command == "scheme") {
     std::puts(!scheme ? "none" : scheme->brightness == ui::Brightness::light ? "light" : "dark");
     return 0;
@@ -109,7 +136,7 @@ int run(const std::vector<std::string>& args) {
     return *c;
   };
   if (command == "looks" || command == "cap") {
-    const auto board = locateBoard(image, *scheme);
+    const auto board = locateBoard(image, *scheme, pixelRatio);
     if (!board) return fail("no board frame in " + args[1]);
     for (const CapRect& cap : naturalCaps()) {
       if (command == "cap") {
