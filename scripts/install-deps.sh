@@ -5,7 +5,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config clang-format ccache
   libgtest-dev googletest nlohmann-json3-dev
-  libsdl2-dev libcairo2-dev libpango1.0-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libx11-dev libxtst-dev libxdamage-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-material-design-icons-iconfont
   xvfb xdotool x11-utils imagemagick openbox
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
