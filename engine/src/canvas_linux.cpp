@@ -60,8 +60,11 @@ void text(EngineCanvas* canvas, const EngineTextSpec* spec, double x, double y, 
   canvas->text->draw(canvas->cairo, *spec, x, y, color);
 }
 
-constexpr EngineCanvasApi api{save, restore, translate,    scale, clip,
-                              fill, stroke,  fillGradient, glow,  text};
+// Every frame is painted whole for now.
+void damage(EngineCanvas*, const EngineRect*, int) {}
+
+constexpr EngineCanvasApi api{save,   restore,      translate, scale, clip,  fill,
+                              stroke, fillGradient, glow,      text,  damage};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/painting/frame_damage.h"
 #include "toolkit/widgets/inherited.h"
 
 namespace ui {
@@ -33,7 +34,7 @@ void View::frame(EngineCanvas* canvas, double width, double height, double devic
     ~FrameEnd() { inFrame = false; }
   } frameEnd{inFrame_};
   frameTime_ = clock_();
-  setMetrics(width, height, devicePixelRatio);
+  updateMetrics(width, height, devicePixelRatio);
   if (!root_) {
     root_ = rootWidget().node().createElement();
     root_->mount(nullptr, *this, rootWidget());
@@ -46,11 +47,31 @@ void View::frame(EngineCanvas* canvas, double width, double height, double devic
   buildDirty();
   root_->layout(Constraints::tight(data_.size));
   inFrame_ = false;
-  if (canvas) {
-    Canvas painter(*services_.canvas, canvas);
-    root_->paint(painter);
-  }
+  if (canvas) paint(canvas);
   if (!tickers_.empty()) requestFrame();
+}
+
+void View::paint(EngineCanvas* canvas) {
+  auto next = std::make_unique<DisplayList>(
+      [this](const EngineTextSpec& spec) {
+        EngineTextMetrics metrics{};
+        services_.measure_text(services_.engine, &spec, &metrics);
+        return metrics;
+      },
+      data_.size, data_.devicePixelRatio);
+  Canvas recorder(DisplayList::api(), next->handle());
+  root_->paint(recorder);
+  const EngineCanvasApi& api = *services_.canvas;
+  if (shown_ && !repaintAll_) {
+    std::vector<EngineRect> areas;
+    for (Rect r : frameDamage(*shown_, *next)) areas.push_back({r.x, r.y, r.width, r.height});
+    api.damage(canvas, areas.data(), static_cast<int>(areas.size()));
+  }
+  next->replay(api, canvas);
+  repaintAll_ = false;
+  const bool first = !shown_;
+  shown_ = std::move(next);
+  if (first) firstFramePainted_.complete();
 }
 
 void View::buildDirty() {
@@ -80,12 +101,19 @@ void View::pointer(const EnginePointerEvent& event) { pointers_.handle(event, ro
 void View::setViewFocused(bool focused) { focus_.setViewFocused(focused); }
 
 void View::setMetrics(double width, double height, double devicePixelRatio) {
+  repaintAll_ = true;
+  requestFrame();
+  updateMetrics(width, height, devicePixelRatio);
+}
+
+void View::updateMetrics(double width, double height, double devicePixelRatio) {
   ViewData next = data_;
   next.size = {width, height};
   next.devicePixelRatio = devicePixelRatio;
   if (next == data_) return;
   data_ = next;
   dataChanged_ = true;
+  repaintAll_ = true;
   requestFrame();
 }
 
@@ -93,6 +121,7 @@ void View::setBrightness(Brightness brightness) {
   if (data_.platformBrightness == brightness) return;
   data_.platformBrightness = brightness;
   dataChanged_ = true;
+  repaintAll_ = true;
   requestFrame();
 }
 

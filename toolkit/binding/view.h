@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/module_abi.h"
+#include "toolkit/async/future.h"
 #include "toolkit/binding/view_data.h"
 #include "toolkit/cells/scope.h"
 #include "toolkit/focus/focus_manager.h"
 #include "toolkit/focus/key_event.h"
 #include "toolkit/gestures/pointer_router.h"
+#include "toolkit/painting/display_list.h"
 #include "toolkit/painting/text_run.h"
 #include "toolkit/widgets/element.h"
 
@@ -21,7 +23,8 @@ using TimePoint = std::chrono::steady_clock::time_point;
 
 // One tree of elements drawn into the engine's view: builds what changed,
 // lays out and paints on each frame, and routes keys, pointer and focus.
-// Frames are asked for only when something changed or animates.
+// Frames are asked for only when something changed or animates, and repaint
+// only where their drawings differ from the frame before.
 class View {
  public:
   View(const EngineServices& services, cells::Scope& scope, Widget root);
@@ -34,8 +37,14 @@ class View {
   bool key(const KeyEvent& event);
   void pointer(const EnginePointerEvent& event);
   void setViewFocused(bool focused);
+  // Also when only the engine's pixels were lost: the next frame repaints all.
   void setMetrics(double width, double height, double devicePixelRatio);
   void setBrightness(Brightness brightness);
+
+  // Completes after the first frame painted onto the engine's canvas.
+  Future<void> firstFramePainted() const { return firstFramePainted_.future(); }
+  // What the last painted frame shows, whole; null before the first.
+  const DisplayList* shownFrame() const { return shown_.get(); }
 
   // For elements.
   void scheduleBuild(Element& element);
@@ -57,6 +66,8 @@ class View {
  private:
   Widget rootWidget() const;
   void buildDirty();
+  void updateMetrics(double width, double height, double devicePixelRatio);
+  void paint(EngineCanvas* canvas);
 
   const EngineServices& services_;
   cells::Scope& scope_;
@@ -67,6 +78,9 @@ class View {
   TimePoint frameTime_;
   bool frameRequested_ = false;
   bool inFrame_ = false;
+  bool repaintAll_ = true;
+  std::unique_ptr<DisplayList> shown_;
+  Promise<void> firstFramePainted_;
   std::vector<Element*> dirty_;
   std::vector<std::pair<int, std::function<bool(TimePoint)>>> tickers_;
   int nextTicker_ = 0;

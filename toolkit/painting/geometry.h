@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace ui {
 
 // Positions and lengths are logical pixels.
@@ -33,6 +35,27 @@ struct Rect {
   Size size() const { return {width, height}; }
   bool contains(Offset point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
+  }
+  bool contains(Rect other) const {
+    return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+  }
+  bool isEmpty() const { return !(width > 0 && height > 0); }
+  double area() const { return isEmpty() ? 0 : width * height; }
+  Rect inflate(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+  // The common part; empty when there is none.
+  Rect intersect(Rect other) const {
+    const double left = std::max(x, other.x), top = std::max(y, other.y);
+    return {left, top, std::max(0.0, std::min(right(), other.right()) - left),
+            std::max(0.0, std::min(bottom(), other.bottom()) - top)};
+  }
+  bool overlaps(Rect other) const { return !intersect(other).isEmpty(); }
+  // The smallest box around both; an empty one adds nothing.
+  Rect unite(Rect other) const {
+    if (other.isEmpty()) return *this;
+    if (isEmpty()) return other;
+    const double left = std::min(x, other.x), top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left,
+            std::max(bottom(), other.bottom()) - top};
   }
   friend bool operator==(Rect, Rect) = default;
 };

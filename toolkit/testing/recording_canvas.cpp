@@ -25,6 +25,7 @@ RecordingCanvas::RecordingCanvas() { clear(); }
 
 void RecordingCanvas::clear() {
   ops_.clear();
+  damage_.reset();
   stack_.clear();
   current_ = {{}, everywhere};
 }
@@ -92,6 +93,12 @@ const EngineCanvasApi& RecordingCanvas::api() {
         op.spec = *spec;
         op.spec.text = nullptr;
         op.spec.family = nullptr;
+      },
+      [](EngineCanvas* c, const EngineRect* areas, int count) {
+        std::vector<Rect>& damage = of(c).damage_.emplace();
+        for (int i = 0; i < count; ++i) {
+          damage.push_back({areas[i].x, areas[i].y, areas[i].width, areas[i].height});
+        }
       },
   };
   return table;

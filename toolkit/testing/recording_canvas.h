@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ class RecordingCanvas {
   std::vector<std::string> texts() const;
   // The fills drawn in this colour.
   std::vector<const PaintOp*> fillsOf(Color color) const;
+  // The only areas the frame said it changes; nothing when it repaints all.
+  const std::optional<std::vector<Rect>>& damage() const { return damage_; }
 
  private:
   struct Layer {
@@ -72,6 +75,7 @@ class RecordingCanvas {
   PaintOp& record(OpKind kind, const EngineRoundRect& area);
 
   std::vector<PaintOp> ops_;
+  std::optional<std::vector<Rect>> damage_;
   std::vector<Layer> stack_;
   Layer current_;
 };

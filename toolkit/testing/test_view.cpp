@@ -76,8 +76,12 @@ bool TestView::pump() {
 
 void TestView::frame() {
   frameRequested_ = false;
+  drawn_.clear();
+  callbacks_.frame(callbacks_.module, drawn_.handle(), size_.width, size_.height, 1.0);
   canvas_.clear();
-  callbacks_.frame(callbacks_.module, canvas_.handle(), size_.width, size_.height, 1.0);
+  if (const DisplayList* shown = view().shownFrame()) {
+    shown->replay(RecordingCanvas::api(), canvas_.handle());
+  }
 }
 
 bool TestView::key(KeyKind kind, uint32_t usage) {

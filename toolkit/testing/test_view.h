@@ -39,8 +39,11 @@ class TestView {
   // Draws a frame whether asked for or not.
   void frame();
   bool frameRequested() const { return frameRequested_; }
-  // What the last frame drew.
+  // What the screen shows after the last frame, whole.
   const RecordingCanvas& canvas() const { return canvas_; }
+  // What the last frame gave the engine: the areas it changes and the
+  // drawing it did there.
+  const RecordingCanvas& drawn() const { return drawn_; }
 
   bool key(KeyKind kind, uint32_t usage);
   void pointer(EnginePointerKind kind, Offset at, EnginePointerButton button = ENGINE_BUTTON_NONE,
@@ -69,6 +72,7 @@ class TestView {
   EngineModuleCallbacks callbacks_{};
   EngineBinding binding_;
   RecordingCanvas canvas_;
+  RecordingCanvas drawn_;
   Size size_;
   TimePoint now_{};
   bool frameRequested_ = false;

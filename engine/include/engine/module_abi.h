@@ -12,7 +12,7 @@
 extern "C" {
 #endif
 
-#define ENGINE_MODULE_ABI_VERSION 1u
+#define ENGINE_MODULE_ABI_VERSION 2u
 
 #ifdef _WIN32
 #define ENGINE_MODULE_EXPORT __declspec(dllexport)
@@ -77,12 +77,19 @@ typedef struct EngineCanvasApi {
   /* Linear gradient from (x0, y0) in colour c0 to (x1, y1) in colour c1. */
   void (*fill_gradient)(EngineCanvas* canvas, EngineRoundRect area, double x0, double y0,
                         EngineColor c0, double x1, double y1, EngineColor c1);
-  /* A soft shadow around the shape, grown by spread and blurred by radius. */
+  /* A soft shadow around the shape, grown by spread and blurred by radius. Its
+   * pixels stay within the shape grown by spread + blur_radius and 3 device pixels. */
   void (*glow)(EngineCanvas* canvas, EngineRoundRect area, EngineColor color, double blur_radius,
                double spread);
-  /* Draws the laid-out text with its top-left corner at (x, y). */
+  /* Draws the laid-out text with its top-left corner at (x, y). Its ink stays
+   * within a quarter of the size around the measured box, placed within
+   * max_width as aligned (a line too long for it sticks out at that side). */
   void (*text)(EngineCanvas* canvas, const EngineTextSpec* spec, double x, double y,
                EngineColor color);
+  /* Declares, before any drawing, the only areas (view coordinates, logical pixels) whose pixels
+   * change in this frame; the engine keeps every other pixel of the last frame, clips drawing to
+   * the areas and presents just them. A frame that never calls it repaints the whole view. */
+  void (*damage)(EngineCanvas* canvas, const EngineRect* areas, int count);
 } EngineCanvasApi;
 
 typedef enum EngineCursor { ENGINE_CURSOR_BASIC = 0, ENGINE_CURSOR_CLICK = 1 } EngineCursor;
@@ -148,7 +155,8 @@ typedef struct EnginePointerEvent {
 /* What the module gives the engine from its entry point. Any member may be NULL. */
 typedef struct EngineModuleCallbacks {
   void* module; /* first argument of every callback below */
-  /* Draws the whole view: width and height in logical pixels. */
+  /* Draws the view: width and height in logical pixels. See
+   * EngineCanvasApi.damage for a frame that changes only some of it. */
   void (*frame)(void* module, EngineCanvas* canvas, double width, double height,
                 double device_pixel_ratio);
   /* usage: the physical key's USB HID usage, page in bits 16 and up. Returns
@@ -156,6 +164,8 @@ typedef struct EngineModuleCallbacks {
   int (*key)(void* module, EngineKeyKind kind, uint32_t usage);
   void (*pointer)(void* module, const EnginePointerEvent* event);
   void (*focus)(void* module, int focused);
+  /* The view's size or pixel ratio changed, or the engine lost the pixels it
+   * keeps (fonts reloaded): the next frame paints the whole view. */
   void (*metrics)(void* module, double width, double height, double device_pixel_ratio);
   void (*brightness)(void* module, EngineBrightness brightness);
 } EngineModuleCallbacks;

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/src/app/morvek_app.h"
+#include "tester/src/ui/home_view/lumacet_home.h"
+#include "tester/tests/screen_harness.h"
+
+namespace lumacet {
+namespace {
+
+using ui::KeyKind;
+using ui::Rect;
+
+// The home screen as the program shows it, in a window of its default size.
+class HomeRepaintTest : public ::testing::Test {
+ protected:
+  HomeRepaintTest() {
+    // The first key turns "Press any key" into the key's name and code, which
+    // moves the panel's lower part: later keys only change lines.
+    screen.key(KeyKind::down, keyboardPage(0x04));
+    screen.key(KeyKind::up, keyboardPage(0x04));
+  }
+
+  const std::vector<Rect>& damage() { return *screen.view().drawn().damage(); }
+  bool covered(Rect box) {
+    for (const Rect& area : damage()) {
+      if (area.contains(box)) return true;
+    }
+    return false;
+  }
+  double damagedArea() {
+    double total = 0;
+    for (const Rect& area : damage()) total += area.area();
+    return total;
+  }
+
+  ScreenHarness screen{
+      morvek::MorvekApp([](ui::BuildContext&) -> ui::Widget { return LumacetHome(); }),
+      {1100, 760}};
+};
+
+TEST_F(HomeRepaintTest, AKeyRepaintsItsCapAndThePanelLinesThatChanged) {
+  struct Step {
+    const char* what;
+    KeyKind kind;
+    uint32_t usage;
+    const char* cap;
+    std::vector<std::string> changedLines;
+  };
+  const Step steps[] = {
+      {"S down",
+       KeyKind::down,
+       keyboardPage(0x16),
+       "keyS",
+       {"Tested: 2 of 104", "Held right now: 1", "S", "HID 0x16"}},
+      {"S up", KeyKind::up, keyboardPage(0x16), "keyS", {"Held right now: 0"}},
+      {"A down again",
+       KeyKind::down,
+       keyboardPage(0x04),
+       "keyA",
+       {"Held right now: 1", "A", "HID 0x04"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    screen.key(step.kind, step.usage);
+    ASSERT_TRUE(screen.view().drawn().damage()) << "repainted the whole view";
+    const auto caps = screen.capRects();
+    ASSERT_FALSE(caps.empty());
+    // A held cap glows 10 px, spread 1, beyond its box, scaled with the board.
+    const Rect capBox = caps.at(step.cap);
+    double scale = 0;
+    for (const auto* fill : screen.canvas().ofKind(ui::testing::OpKind::fill)) {
+      if (fill->rect == capBox) scale = fill->transform.scale;
+    }
+    const Rect cap = capBox.inflate(11 * scale);
+    EXPECT_TRUE(covered(cap));
+    double expected = cap.area();
+    for (const std::string& line : step.changedLines) {
+      const auto* text = screen.canvas().findText(line);
+      ASSERT_NE(text, nullptr) << line;
+      EXPECT_TRUE(covered(text->rect)) << line;
+      expected += text->rect.inflate(text->spec.size / 4).area();
+    }
+    // Neither another cap nor an unchanged line is repainted whole.
+    for (const auto& [id, box] : caps) {
+      if (id != step.cap) {
+        EXPECT_FALSE(covered(box)) << id;
+      }
+    }
+    for (const char* line : {"STATUS", "Max held at once: 1", "LAST KEY", "Reset test"}) {
+      EXPECT_FALSE(covered(screen.canvas().findText(line)->rect)) << line;
+    }
+    EXPECT_LE(damagedArea(), expected * 1.25);
+  }
+}
+
+TEST_F(HomeRepaintTest, AKeyThatChangesNothingRepaintsNothing) {
+  screen.key(KeyKind::down, keyboardPage(0x16));
+  screen.view().frame();
+  EXPECT_EQ(screen.view().drawn().damage(), std::vector<Rect>{});
+}
+
+TEST_F(HomeRepaintTest, ANewWindowSizeRepaintsEverything) {
+  screen.view().resize({900, 700});
+  screen.pump();
+  EXPECT_FALSE(screen.view().drawn().damage());
+  EXPECT_EQ(screen.capRects().size(), 104u);
+}
+
+}  // namespace
+}  // namespace lumacet

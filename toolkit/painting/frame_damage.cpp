@@ -1,0 +1,94 @@
+#include "toolkit/painting/frame_damage.h"
+
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+namespace ui {
+
+namespace {
+
+// A key press damages a cap and a few panel lines: a handful of boxes lets
+// them stay apart without costing the renderer much per box.
+constexpr size_t mostAreas = 8;
+
+// What the joint box of a and b covers beyond a and b themselves.
+double waste(Rect a, Rect b) {
+  return a.unite(b).area() - a.area() - b.area() + a.intersect(b).area();
+}
+
+// Joining costs nothing when the boxes touch or overlap, and is worth it
+// while the waste is no more than the smaller box.
+bool worthJoining(Rect a, Rect b) { return waste(a, b) <= std::min(a.area(), b.area()); }
+
+}  // namespace
+
+std::vector<Rect> mergeAreas(std::vector<Rect> areas, size_t most) {
+  std::vector<Rect> merged;
+  for (Rect area : areas) {
+    if (area.isEmpty()) continue;
+    // A joint box may reach boxes it did not before: look again after each join.
+    for (size_t i = 0; i < merged.size();) {
+      if (worthJoining(merged[i], area)) {
+        area = area.unite(merged[i]);
+        merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+    merged.push_back(area);
+  }
+  while (merged.size() > most) {
+    size_t bestA = 0, bestB = 1;
+    double bestWaste = std::numeric_limits<double>::infinity();
+    for (size_t a = 0; a < merged.size(); ++a) {
+      for (size_t b = a + 1; b < merged.size(); ++b) {
+        const double w = waste(merged[a], merged[b]);
+        if (w < bestWaste) bestA = a, bestB = b, bestWaste = w;
+      }
+    }
+    merged[bestA] = merged[bestA].unite(merged[bestB]);
+    merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(bestB));
+  }
+  return merged;
+}
+
+std::vector<Rect> frameDamage(const DisplayList& previous, DisplayList& next) {
+  const std::vector<Drawing>& before = previous.drawings();
+  const std::vector<Drawing>& after = next.drawings();
+  std::unordered_map<size_t, std::vector<size_t>> byHash;
+  for (size_t j = 0; j < before.size(); ++j) byHash[before[j].hash].push_back(j);
+  std::vector<bool> kept(before.size(), false);
+  std::vector<Rect> damaged;
+  // Drawings that stay keep their order among themselves: the pixels that
+  // only they reach are then painted just as before.
+  size_t lastKept = 0;
+  bool anyKept = false;
+  for (size_t i = 0; i < after.size(); ++i) {
+    std::optional<size_t> match;
+    if (auto bucket = byHash.find(after[i].hash); bucket != byHash.end()) {
+      // Equal drawings pair up in the order they were painted.
+      for (size_t j : bucket->second) {
+        if (!kept[j] && (!anyKept || j > lastKept) && next.same(i, previous, j)) {
+          match = j;
+          break;
+        }
+      }
+    }
+    if (match) {
+      kept[*match] = true;
+      lastKept = *match;
+      anyKept = true;
+      next.reuseBounds(i, previous, *match);
+    } else {
+      damaged.push_back(next.bounds(i));
+    }
+  }
+  for (size_t j = 0; j < before.size(); ++j) {
+    if (!kept[j]) damaged.push_back(previous.bounds(j));
+  }
+  return mergeAreas(std::move(damaged), mostAreas);
+}
+
+}  // namespace ui
