@@ -64,6 +64,7 @@ struct FakeEngine {
     }
   }
   void frame() {
+    calls.push_back("frame");
     canvas.clear();
     callbacks.frame(callbacks.module, canvas.handle(), 1100, 760, 1);
   }
@@ -87,9 +88,9 @@ TEST(MorvekBootstrapRun, SetsUpTheWindowWhenItCanAndAlwaysShowsTheHomeScreen) {
     std::vector<std::string> calls;
   } cases[] = {
       {true,
-       {"window_manager.ensureInitialized", "window_manager.waitUntilReadyToShow",
+       {"window_manager.ensureInitialized", "window_manager.waitUntilReadyToShow", "frame",
         "window_manager.show", "window_manager.focus"}},
-      {false, {"window_manager.ensureInitialized"}},
+      {false, {"window_manager.ensureInitialized", "frame"}},
   };
   // The binding keeps the engine it was made with until the next one replaces it.
   static FakeEngine& engine = *new FakeEngine;
@@ -108,7 +109,9 @@ TEST(MorvekBootstrapRun, SetsUpTheWindowWhenItCanAndAlwaysShowsTheHomeScreen) {
         [](ui::BuildContext&) -> ui::Widget { return MorvekShell(ui::Text("home screen")); });
     engine.runTasks();
     engine.frame();
+    engine.runTasks();
 
+    // The window is shown only with the home screen painted in it.
     EXPECT_EQ(engine.calls, c.calls);
     EXPECT_NE(engine.canvas.findText("home screen"), nullptr);
     EXPECT_NE(engine.canvas.findText("Lumacet"), nullptr);

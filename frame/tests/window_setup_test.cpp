@@ -46,14 +46,23 @@ class WindowSetupTest : public testing::Test {
   bool run(FakePlugin& plugin) {
     bool done = false;
     bool failed = false;
-    morvek::setUpWindow(plugin.caller(), morvek::lumacetAppSpec)
+    morvek::setUpWindow(plugin.caller(), morvek::lumacetAppSpec, showContent(plugin))
         .then([&] { done = true; })
         .onError([&](const std::string&) { done = failed = true; });
     EXPECT_TRUE(queue.runUntil([&] { return done; }, 2s));
     return !failed;
   }
 
+  // Notes the content going in; its first frame is painted when the test says.
+  morvek::ShowContent showContent(FakePlugin& plugin) {
+    return [this, &plugin] {
+      plugin.calls.push_back("content");
+      return painted.future();
+    };
+  }
+
   ui::TaskQueue queue;
+  ui::Promise<void> painted;
 };
 
 TEST_F(WindowSetupTest, CallsInOrderAndStopsQuietlyAtTheFirstFailure) {
@@ -62,12 +71,13 @@ TEST_F(WindowSetupTest, CallsInOrderAndStopsQuietlyAtTheFirstFailure) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {"", {"ensureInitialized", "waitUntilReadyToShow", "show", "focus"}},
-      {"ensureInitialized", {"ensureInitialized"}},
-      {"waitUntilReadyToShow", {"ensureInitialized", "waitUntilReadyToShow"}},
-      {"show", {"ensureInitialized", "waitUntilReadyToShow", "show"}},
-      {"focus", {"ensureInitialized", "waitUntilReadyToShow", "show", "focus"}},
+      {"", {"ensureInitialized", "waitUntilReadyToShow", "content", "show", "focus"}},
+      {"ensureInitialized", {"ensureInitialized", "content"}},
+      {"waitUntilReadyToShow", {"ensureInitialized", "waitUntilReadyToShow", "content"}},
+      {"show", {"ensureInitialized", "waitUntilReadyToShow", "content", "show"}},
+      {"focus", {"ensureInitialized", "waitUntilReadyToShow", "content", "show", "focus"}},
   };
+  painted.complete();
   for (const Case& c : cases) {
     SCOPED_TRACE("failing: " + c.failing);
     FakePlugin plugin;
@@ -77,8 +87,20 @@ TEST_F(WindowSetupTest, CallsInOrderAndStopsQuietlyAtTheFirstFailure) {
   }
 }
 
+TEST_F(WindowSetupTest, ShowsTheWindowOnlyOnceTheContentIsPainted) {
+  FakePlugin plugin;
+  morvek::setUpWindow(plugin.caller(), morvek::lumacetAppSpec, showContent(plugin));
+  queue.runPending();
+  EXPECT_EQ(plugin.calls,
+            (std::vector<std::string>{"ensureInitialized", "waitUntilReadyToShow", "content"}));
+  painted.complete();
+  EXPECT_TRUE(queue.runUntil([&] { return plugin.calls.size() == 5; }, 2s));
+  EXPECT_EQ(plugin.calls.back(), "focus");
+}
+
 TEST_F(WindowSetupTest, ReadyStepGetsTheWindowOptions) {
   FakePlugin plugin;
+  painted.complete();
   ASSERT_TRUE(run(plugin));
   const auto options = nlohmann::json::parse(plugin.readyOptions);
   EXPECT_EQ(options, nlohmann::json::parse(R"({

@@ -25,13 +25,14 @@ ui::Future<void> MorvekBootstrap::run(HomeBuilder home) {
                                                          const std::string& arguments) {
     return binding.invokeMethod("window_manager", method, arguments);
   };
-  return setUpWindow(callWindowManager, lumacetAppSpec).then([&binding, home] {
+  return setUpWindow(callWindowManager, lumacetAppSpec, [&binding, home] {
     auto settings = std::make_shared<JsonSettingsService>(settingsDirectory());
     const std::vector<cells::Override> startup = {
         appSpecProvider.withValue(&lumacetAppSpec),
         settingsServiceProvider.withValue(settings),
     };
     binding.run(std::make_unique<cells::Scope>(startup), MorvekApp(home));
+    return binding.view()->firstFramePainted();
   });
 }
 

@@ -16,8 +16,9 @@ class MorvekBootstrap {
   static std::string settingsDirectory();
 
   // Sets up the window, opens the settings store and shows home inside the
-  // app root with the start-up values. Needs the installed engine binding;
-  // completes once the root has been handed to it.
+  // app root with the start-up values; the window is shown with home's first
+  // frame. Needs the installed engine binding; completes once the window is
+  // shown, or without window management once home is painted.
   static ui::Future<void> run(HomeBuilder home);
 };
 

@@ -25,14 +25,21 @@ std::string windowOptionsJson(const AppSpec& app) {
   return options.dump();
 }
 
-ui::Future<void> setUpWindow(const WindowManagerCall& call, const AppSpec& app) {
+ui::Future<void> setUpWindow(const WindowManagerCall& call, const AppSpec& app,
+                             const ShowContent& showContent) {
   const std::string options = windowOptionsJson(app);
   return call("ensureInitialized", "null")
       .then([call, options](const std::string&) { return call("waitUntilReadyToShow", options); })
-      .then([call](const std::string&) { return call("show", "null"); })
-      .then([call](const std::string&) { return call("focus", "null"); })
-      .then([](const std::string&) {})
-      .onError([](const std::string&) {});
+      .then([](const std::string&) { return true; })
+      .onError([](const std::string&) { return false; })
+      .then([call, showContent](bool ready) {
+        ui::Future<void> painted = showContent();
+        if (!ready) return painted;
+        return painted.then([call] { return call("show", "null"); })
+            .then([call](const std::string&) { return call("focus", "null"); })
+            .then([](const std::string&) {})
+            .onError([](const std::string&) {});
+      });
 }
 
 }  // namespace morvek
