@@ -1,7 +1,7 @@
-# The window opens at 1100 x 760 logical pixels, centred in its screen's work
-# area, titled "Lumacet"; a window manager cannot make it smaller than
-# 680 x 480. A Windows window's size is its outer one, frame and title bar
-# included, which only Windows itself can tell: window_probe asks it.
+# The window's client area opens at 1100 x 760 logical pixels, the window
+# centred in its screen's work area, titled "Lumacet"; a window manager
+# cannot make the client area smaller than 680 x 480. Only Windows itself
+# knows the frame around the client area: window_probe asks it.
 source "$(dirname "$0")/../lib/program.sh"
 : "${WINDOW_PROBE:?}"
 
@@ -11,8 +11,8 @@ rect() { wine "$WINDOW_PROBE" Lumacet | tr -d '\r' | awk -v n="$1" '$1 == n { pr
 
 start_display 1280x1024x24
 start_app
+[ "$(rect client | cut -d' ' -f3-)" = "1100 760" ] || fail "client area $(rect client)"
 read -r x y w h < <(rect outer)
-[ "$w $h" = "1100 760" ] || fail "window size ${w}x$h"
 read -r wx wy ww wh < <(rect work)
 # Centred: the margins on both sides differ by the odd pixel at most.
 margins=($((x - wx)) $((wx + ww - x - w)) $((y - wy)) $((wy + wh - y - h)))
@@ -27,7 +27,7 @@ margins=($((x - wx)) $((wx + ww - x - w)) $((y - wy)) $((wy + wh - y - h)))
 start_window_manager
 size_is() { [ "$(rect "$1" | cut -d' ' -f3-)" = "$2 $3" ]; }
 xdotool windowsize "$WINDOW" 300 200
-wait_until 30 size_is outer 680 480 || fail "asked for 300x200, the window is $(rect outer)"
+wait_until 30 size_is client 680 480 || fail "asked for 300x200, the client area is $(rect client)"
 xdotool windowsize "$WINDOW" 700 500
 wait_until 30 size_is client 700 500 || fail "client area not resized to 700x500: $(rect client)"
 shot small
