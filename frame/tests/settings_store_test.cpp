@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -145,6 +146,92 @@ TEST_F(SettingsStoreTest, UnreadableFilesGiveAnEmptyStoreUntilTheFirstWrite) {
     EXPECT_EQ(await(store.setString("themeMode", "dark")), std::nullopt) << c.name;
     EXPECT_EQ(readFile(file), c.afterWrite) << c.name;
   }
+}
+
+// A settings object holding "locale" and a member nested so that the file
+// has the given number of levels, the settings object included.
+std::string nestedSettings(int levels, bool lists) {
+  std::string opening, closing;
+  for (int level = 1; level < levels; ++level) {
+    opening += lists ? "[" : "{\"a\": ";
+    closing += lists ? "]" : "}";
+  }
+  return "{\"locale\": \"de\", \"deep\": " + opening + "1" + closing + "}";
+}
+
+TEST_F(SettingsStoreTest, FilesNestedTooDeeplyCountAsDamaged) {
+  struct Case {
+    int levels;
+    bool lists;
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {64, true, true},   {64, false, true},     {65, true, false},
+      {65, false, false}, {100000, true, false}, {100000, false, false},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string name =
+        std::to_string(c.levels) + (c.lists ? " levels of lists" : " levels of objects");
+    const fs::path folder = root / std::to_string(index++);
+    const fs::path file = folder / "settings.json";
+    fs::create_directories(folder);
+    const std::string content = nestedSettings(c.levels, c.lists);
+    writeFile(file, content);
+    JsonSettingsService store(utf8(folder));
+    EXPECT_EQ(store.getString("locale"), c.loads ? std::optional<std::string>("de") : std::nullopt)
+        << name;
+    EXPECT_EQ(await(store.setString("themeMode", "dark")), std::nullopt) << name;
+    const std::string written = readFile(file).value_or("");
+    if (c.loads) {
+      const char open = c.lists ? '[' : '{';
+      EXPECT_EQ(std::count(written.begin(), written.end(), open),
+                std::count(content.begin(), content.end(), open))
+          << name << ": the deep member is written back whole";
+    } else {
+      EXPECT_EQ(written, "{\n  \"themeMode\": \"dark\"\n}") << name;
+    }
+  }
+}
+
+TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceGivesAnEmptyStoreWhoseWritesFail) {
+  fs::create_directories(root / "settings.json" / "inside");
+  JsonSettingsService store(utf8(root));
+  EXPECT_EQ(store.getString("locale"), std::nullopt);
+  EXPECT_TRUE(await(store.setString("locale", "de")).has_value());
+  EXPECT_EQ(store.getString("locale"), "de");
+  EXPECT_TRUE(fs::is_directory(root / "settings.json" / "inside"));
+}
+
+// A write that takes long to encode must not hold up reads and changes on
+// the calling thread. Control characters are quick to copy and slow to
+// encode (each becomes \u0001).
+TEST_F(SettingsStoreTest, ReadsAndChangesDoNotWaitForAWriteInProgress) {
+  std::string large = "{\"locale\": \"en\", \"large\": \"";
+  for (int i = 0; i < 3'000'000; ++i) large += "\\u0001";
+  large += "\"}";
+  writeFile(root / "settings.json", large);
+  JsonSettingsService store(utf8(root));
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point started = Clock::now();
+  bool written = false;
+  store.setString("locale", "de").then([&] { written = true; });
+  Clock::duration longestCall{};
+  int calls = 0;
+  while (!queue.runUntil([&] { return written; }, 1ms) && Clock::now() - started < 60s) {
+    const Clock::time_point before = Clock::now();
+    EXPECT_EQ(store.getString("locale"), "de");
+    if (++calls == 10) store.setString("themeMode", "dark");
+    longestCall = std::max(longestCall, Clock::now() - before);
+  }
+  const Clock::duration writeTook = Clock::now() - started;
+  ASSERT_TRUE(written);
+  EXPECT_GT(calls, 10) << "the change came after the write";
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  EXPECT_LT(longestCall * 3, writeTook)
+      << "a call took " << Milliseconds(longestCall).count() << " ms while the write took "
+      << Milliseconds(writeTook).count() << " ms";
 }
 
 TEST_F(SettingsStoreTest, CreatesTheFolderWithItsParentsAndNoFile) {

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace morvek {
+
+// The whole content of a regular file. Anything else (a folder, a pipe, a
+// device) fails without being read, so that nothing can block the caller.
+// Throws std::filesystem::filesystem_error.
+std::string readRegularFile(const std::filesystem::path& path);
 
 // Writes bytes to path, creating or truncating the file, and flushes them to
 // the disk before closing it. Throws std::filesystem::filesystem_error.

@@ -1,6 +1,7 @@
 #include "frame/src/platform/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,40 @@ namespace {
 }
 
 }  // namespace
+
+std::string readRegularFile(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) fail("cannot read", path);
+  if (!S_ISREG(info.st_mode)) {
+    errno = EINVAL;
+    fail("not a regular file", path);
+  }
+  // Non-blocking, and checked again once open: the path may have been
+  // replaced by a pipe in between.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) fail("cannot open for reading", path);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    fail("not a regular file", path);
+  }
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t read = ::read(fd, buffer, sizeof buffer);
+    if (read == 0) break;
+    if (read < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      errno = error;
+      fail("cannot read", path);
+    }
+    bytes.append(buffer, static_cast<size_t>(read));
+  }
+  ::close(fd);
+  return bytes;
+}
 
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

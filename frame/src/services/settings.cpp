@@ -1,10 +1,8 @@
 #include "frame/src/services/settings.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "frame/src/platform/app_data_folder.h"
@@ -21,13 +19,21 @@ fs::path pathFromUtf8(std::string_view text) {
   return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-std::string readWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in || in.bad()) {
-    throw fs::filesystem_error("cannot read", path, std::make_error_code(std::errc::io_error));
-  }
-  return bytes;
+// Copying, encoding and freeing a JSON value recurse once per level: a file
+// nested deeper than this counts as damaged rather than risk a thread's stack
+// (the smallest are Windows').
+constexpr int maxNesting = 64;
+
+// Stops at the first list or object past the limit, before anything that deep
+// has been built.
+nlohmann::ordered_json parseSettings(const std::string& text) {
+  using Json = nlohmann::ordered_json;
+  return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= maxNesting) throw std::runtime_error("settings nested too deeply");
+    return true;
+  });
 }
 
 }  // namespace
@@ -70,27 +76,37 @@ void JsonSettingsService::join(const std::string& folder) {
 }
 
 void JsonSettingsService::loadSync() {
+  auto loaded = nlohmann::ordered_json::object();
   try {
     const fs::path file = pathFromUtf8(settingsFile_);
-    if (!fs::exists(file)) return;
-    auto parsed = nlohmann::ordered_json::parse(readWholeFile(file));
-    if (parsed.is_object()) values_ = std::move(parsed);
+    if (fs::exists(file)) {
+      auto parsed = parseSettings(readRegularFile(file));
+      if (parsed.is_object()) loaded = std::move(parsed);
+    }
   } catch (const std::exception&) {
-    values_ = nlohmann::ordered_json::object();
   }
+  values_ = std::make_shared<const nlohmann::ordered_json>(std::move(loaded));
 }
 
 std::optional<std::string> JsonSettingsService::get(const std::string& key) const {
-  std::lock_guard lock(valuesMutex_);
-  const auto found = values_.find(key);
-  if (found == values_.end() || !found->is_string()) return std::nullopt;
+  const auto values = snapshot();
+  const auto found = values->find(key);
+  if (found == values->end() || !found->is_string()) return std::nullopt;
   return found->get<std::string>();
 }
 
+std::shared_ptr<const nlohmann::ordered_json> JsonSettingsService::snapshot() const {
+  std::lock_guard lock(valuesMutex_);
+  return values_;
+}
+
 ui::Future<void> JsonSettingsService::set(const std::string& key, const std::string& value) {
+  // Only the UI thread changes the values, so the copy needs no lock.
+  auto changed = std::make_shared<nlohmann::ordered_json>(*snapshot());
+  (*changed)[key] = value;
   {
     std::lock_guard lock(valuesMutex_);
-    values_[key] = value;
+    values_ = std::move(changed);
   }
   ui::Promise<void> done;
   {
@@ -124,13 +140,10 @@ void JsonSettingsService::runWrites() {
 void JsonSettingsService::write() {
   const fs::path file = pathFromUtf8(settingsFile_);
   const fs::path temporary = pathFromUtf8(settingsFile_ + ".tmp");
-  std::string text;
-  {
-    std::lock_guard lock(valuesMutex_);
-    // Texts that are not UTF-8 are written with replacement characters rather
-    // than making every later write fail.
-    text = values_.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  }
+  // Texts that are not UTF-8 are written with replacement characters rather
+  // than making every later write fail.
+  const std::string text =
+      snapshot()->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   fs::create_directories(pathFromUtf8(folder_));
   writeFileDurably(temporary, text);
   try {
@@ -138,7 +151,7 @@ void JsonSettingsService::write() {
   } catch (const fs::filesystem_error&) {
     // The copy is made by hand: the C++ library's copy_file does not replace
     // an existing file on Windows.
-    writeFileDurably(file, readWholeFile(temporary));
+    writeFileDurably(file, readRegularFile(temporary));
     fs::remove(temporary);
   }
 }

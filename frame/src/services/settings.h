@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@ class JsonSettingsService final : public SettingsService {
   void join(const std::string& folder);
   void loadSync();
   std::optional<std::string> get(const std::string& key) const;
+  std::shared_ptr<const nlohmann::ordered_json> snapshot() const;
   ui::Future<void> set(const std::string& key, const std::string& value);
 
   void runWrites();
@@ -65,9 +67,10 @@ class JsonSettingsService final : public SettingsService {
   std::string settingsFile_;
   FileMover moveFile_;
 
-  // Changed only on the UI thread; the worker reads it when a write's turn comes.
+  // Replaced whole by each change on the UI thread and never changed in
+  // place, so the worker encodes its own reference with no lock held.
   mutable std::mutex valuesMutex_;
-  nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+  std::shared_ptr<const nlohmann::ordered_json> values_;
 
   std::mutex writesMutex_;
   std::condition_variable writesChanged_;
