@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Lumacet's one entry point on a Debian 12 machine (as root, or with sudo rights):
-#   ./lumacet.sh run    build the program and start it (on a virtual display with a screenshot when there is none)
-#   ./lumacet.sh test   install what the tests need, build both presets and run every test
+#   ./lumacet.sh run            build the program and start it (on a virtual display with a screenshot when there is none)
+#   ./lumacet.sh test           install what the tests need, build both presets and run every test
+#   ./lumacet.sh run windows    build the Windows program and start it under Wine, the same way
+#   ./lumacet.sh package        pack the Windows program into build/lumacet-<version>-windows-x64.zip
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,16 +13,34 @@ install_deps() {
   if [ "$(id -u)" -eq 0 ]; then bash scripts/install-deps.sh; else sudo bash scripts/install-deps.sh; fi
 }
 
+# build PRESET [TARGET]: everything, or only TARGET and what it needs.
 build() {
   cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j "$jobs"
+  cmake --build --preset "$1" -j "$jobs" ${2:+--target "$2"}
+}
+
+version() {
+  sed -n 's/^project(lumacet VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 }
 
 case "${1:-}" in
   run)
+    platform=${2:-linux}
+    case "$platform" in
+      linux | windows) ;;
+      *)
+        echo "usage: $0 run [linux|windows]" >&2
+        exit 2
+        ;;
+    esac
     install_deps
-    build linux
-    exec bash scripts/run.sh build/linux/stage
+    build "$platform" lumacet_program
+    exec bash scripts/run.sh "$platform" "build/$platform/stage"
+    ;;
+  package)
+    install_deps
+    build windows lumacet_program
+    exec bash scripts/package.sh build/windows/stage "build/lumacet-$(version)-windows-x64.zip"
     ;;
   test)
     install_deps
@@ -33,7 +53,7 @@ case "${1:-}" in
     exit $status
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run [linux|windows] | test | package" >&2
     exit 2
     ;;
 esac

@@ -3,7 +3,7 @@
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format ccache
+  build-essential cmake ninja-build pkg-config clang-format ccache zip
   libgtest-dev googletest nlohmann-json3-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev libx11-dev libxtst-dev libxdamage-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-material-design-icons-iconfont

@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Starts the built program from its staging folder. Without a display it runs
-# on a virtual one, presses a few keys and leaves a screenshot.
+# run.sh linux|windows STAGE: starts the built program from its staging folder,
+# the Windows one under Wine. Without a display it runs on a virtual one,
+# presses a few keys and leaves a screenshot.
 set -euo pipefail
-stage=$(realpath "$1")
-if [ ! -x "$stage/ostrane" ] || [ ! -f "$stage/data/app.so" ]; then
-  echo "Built. The program's window arrives with later work; nothing to start yet."
-  exit 0
-fi
+scripts=$(dirname "$(realpath "$0")")
+platform=$1
+stage=$(realpath -m "$2")
+case "$platform" in
+  linux) program=("$stage/ostrane") ;;
+  windows)
+    program=(wine "$stage/ostrane.exe")
+    # A prefix of its own, so that the settings chosen here stay apart from the tests'.
+    WINEPREFIX=$(realpath -m "$stage/../wine-run")
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export FONTCONFIG_FILE=$scripts/wine-fonts.conf
+    ;;
+  *)
+    echo "usage: $0 linux|windows STAGE" >&2
+    exit 2
+    ;;
+esac
+for needed in "${program[-1]}" "$stage/data/app.so"; do
+  if [ ! -f "$needed" ]; then
+    echo "The program is not built: $needed is missing." >&2
+    exit 1
+  fi
+done
+[ "$platform" = windows ] && bash "$scripts/wine-prefix.sh" "$WINEPREFIX"
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$stage/ostrane"
+  exec "${program[@]}"
 fi
 
 shot=$(realpath -m "$stage/../screenshot.png")
@@ -16,11 +36,19 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 app=""
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
+finish() {
+  if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+  fi
+  [ "$platform" = windows ] && wineserver -k 2>/dev/null
+  kill "$xvfb" 2>/dev/null || true
+}
+trap finish EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$stage/ostrane" &
+"${program[@]}" &
 app=$!
 # xdotool cannot match titles that SDL stores as UTF-8, so read them one by one.
 lumacet_window() {
@@ -30,7 +58,7 @@ lumacet_window() {
   done
 }
 window=""
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   window=$(lumacet_window)
   [ -n "$window" ] && break
   kill -0 "$app" 2>/dev/null || break
