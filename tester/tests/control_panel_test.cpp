@@ -81,7 +81,7 @@ TEST(ControlPanelHeightTest, ShortPanelScrollsTheNotesAndKeepsTheButton) {
   const auto* note = screen.canvas().findText(
       "Standard 104-key layout: keys your keyboard does not have simply stay untested.");
   ASSERT_NE(note, nullptr);
-  EXPECT_LT(note->clip.y + note->clip.height, button->rect.y);
+  EXPECT_LT(note->rect.y, note->clip.y);
   EXPECT_GT(note->clip.y, screen.canvas().findText("Press any key")->rect.y);
 }
 

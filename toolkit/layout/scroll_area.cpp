@@ -15,8 +15,16 @@ Size ScrollAreaElement::performLayout(const Constraints& constraints) {
   Size outer = constraints.constrain(content);
   maxScroll_ = std::max(0.0, content.height - outer.height);
   fromAnchor_ = std::clamp(fromAnchor_, 0.0, maxScroll_);
-  // Laid out before placing: scrollOffset reads the new size.
-  only->setOffset({0, -(anchoredAtBottom() ? maxScroll_ - fromAnchor_ : fromAnchor_)});
+  double offset = scrollOffset();
+  const std::optional<ScrollSpan>& wanted = widgetAs<ScrollArea>().keepInView();
+  if (wanted != shown_) {
+    shown_ = wanted;
+    if (wanted) {
+      offset = std::max(offset, wanted->bottom - outer.height);
+      offset = std::min(offset, wanted->top);
+    }
+  }
+  setScrollOffset(offset);
   return outer;
 }
 
@@ -24,11 +32,17 @@ double ScrollAreaElement::scrollOffset() const {
   return anchoredAtBottom() ? maxScroll_ - fromAnchor_ : fromAnchor_;
 }
 
+void ScrollAreaElement::setScrollOffset(double offset) {
+  offset = std::clamp(offset, 0.0, maxScroll_);
+  fromAnchor_ = anchoredAtBottom() ? maxScroll_ - offset : offset;
+  if (Element* only = child()) only->setOffset({0, -offset});
+}
+
 bool ScrollAreaElement::scrollBy(double dy) {
   double before = fromAnchor_;
   fromAnchor_ = std::clamp(fromAnchor_ + (anchoredAtBottom() ? -dy : dy), 0.0, maxScroll_);
   if (fromAnchor_ == before) return false;
-  if (Element* only = child()) only->setOffset({0, -scrollOffset()});
+  setScrollOffset(scrollOffset());
   return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "toolkit/layout/constraints.h"
 #include "toolkit/testing/test_text_measurer.h"
 
 namespace ui::testing {
@@ -17,7 +16,9 @@ Rect intersect(Rect a, Rect b) {
   return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
-const Rect everywhere{-unbounded / 2, -unbounded / 2, unbounded, unbounded};
+// Finite: an infinite edge would make the intersection's size NaN.
+constexpr double far = 1e12;
+const Rect everywhere{-far, -far, 2 * far, 2 * far};
 
 }  // namespace
 

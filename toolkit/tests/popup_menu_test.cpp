@@ -22,12 +22,16 @@ using testing::textAt;
 // A menu button at the top right of a page whose focus node takes the
 // focus at start, as a screen's main area does.
 struct MenuPage {
+  std::vector<PopupMenuEntry> entries = {
+      {"a", "Alpha", {}}, {"b", "Beta", true}, {"c", "Gamma", false}};
+  Alignment at = Alignment::topRight;
+  Size size = {800, 600};
   std::vector<std::string> chosen = {};
   std::vector<bool> pageFocus = {};
   std::vector<uint32_t> pageKeys = {};
   std::optional<std::string> tooltip = {};
   std::string locale = "en";
-  TestView view{MaterialApp(app())};
+  TestView view{MaterialApp(app()), size};
 
   MaterialAppOptions app() {
     MaterialAppOptions options = testing::appOptions([this](BuildContext&) -> Widget {
@@ -39,13 +43,11 @@ struct MenuPage {
         return KeyResult::handled;
       };
       return Focus(
-          focus,
-          Align(Alignment::topRight,
-                PopupMenuButton(
-                    {.icon = icons::moreVert,
-                     .entries = {{"a", "Alpha", {}}, {"b", "Beta", true}, {"c", "Gamma", false}},
-                     .onSelected = [this](const std::string& v) { chosen.push_back(v); },
-                     .tooltip = tooltip})));
+          focus, Align(at, PopupMenuButton(
+                               {.icon = icons::moreVert,
+                                .entries = entries,
+                                .onSelected = [this](const std::string& v) { chosen.push_back(v); },
+                                .tooltip = tooltip})));
     });
     options.locale = {locale};
     return options;
@@ -57,7 +59,33 @@ struct MenuPage {
     view.pump();
   }
   bool menuShown() const { return view.canvas().findText("Alpha") != nullptr; }
+
+  // The menu's box: its one fill in the menu colour.
+  Rect panel() const {
+    Color look = Theme::fromSeed(testing::seed, Brightness::light).colors.surfaceContainer;
+    auto fills = view.canvas().fillsOf(look);
+    return fills.size() == 1 ? fills[0]->rect : Rect{};
+  }
+  // Drawn whole, inside the menu's clip and inside the view.
+  bool inView(const std::string& text) const {
+    const testing::PaintOp* op = view.canvas().findText(text);
+    return op && op->rect.y >= std::max(0.0, op->clip.y) &&
+           op->rect.bottom() <= std::min(size.height, op->clip.bottom());
+  }
 };
+
+// As many entries as the program's language menu, the last the longest way
+// down; one of them checked.
+std::vector<PopupMenuEntry> sixteenLanguages(size_t checked = 0) {
+  std::vector<PopupMenuEntry> entries;
+  for (const char* name : {"English", "Русский", "Bahasa Indonesia", "Čeština", "Deutsch",
+                           "Español", "Français", "Italiano", "Nederlands", "Polski", "Português",
+                           "Svenska", "Türkçe", "中文", "日本語", "한국어"}) {
+    entries.push_back({name, name, false});
+  }
+  entries[checked].checked = true;
+  return entries;
+}
 
 TEST(PopupMenu, OpensInTheOverlayWithEntries48HighAndAMarkOnTheCheckedOne) {
   MenuPage page;
@@ -162,6 +190,103 @@ TEST(PopupMenu, ShowsTheToolkitsMenuTooltipUnlessGivenOne) {
     page.view.pump();
     EXPECT_NE(page.view.canvas().findText(c.shown), nullptr) << c.shown;
   }
+}
+
+TEST(PopupMenu, OpensBelowItsButtonElseAboveElseWhereItFitsInsideTheView) {
+  enum class Where { below, above, inside };
+  struct Case {
+    const char* name;
+    bool tall;
+    Alignment at;
+    Size size;
+    Where where;
+  } cases[] = {
+      {"short, button at the top", false, Alignment::topRight, {800, 600}, Where::below},
+      {"short, button at the bottom", false, Alignment::bottomRight, {800, 600}, Where::above},
+      {"tall, room below", true, Alignment::topRight, {800, 1000}, Where::below},
+      {"tall, room above", true, Alignment::bottomRight, {800, 1000}, Where::above},
+      {"tall, smallest window", true, Alignment::topRight, {680, 480}, Where::inside},
+      {"tall, 700 x 500", true, Alignment::topRight, {700, 500}, Where::inside},
+      {"tall, 700 x 500, button at the bottom",
+       true,
+       Alignment::bottomRight,
+       {700, 500},
+       Where::inside},
+      {"tall, usual window", true, Alignment::topRight, {1100, 760}, Where::inside},
+  };
+  for (const Case& c : cases) {
+    MenuPage page{
+        .entries = c.tall ? sixteenLanguages() : MenuPage{}.entries, .at = c.at, .size = c.size};
+    page.open();
+    Rect button = page.view.canvas().findText(utf8(icons::moreVert))->rect;
+    Rect menu = page.panel();
+    ASSERT_GT(menu.height, 0) << c.name;
+    const double margin = 8;
+    EXPECT_GE(menu.x, margin) << c.name;
+    EXPECT_GE(menu.y, margin) << c.name;
+    EXPECT_LE(menu.right(), c.size.width - margin) << c.name;
+    EXPECT_LE(menu.bottom(), c.size.height - margin) << c.name;
+    if (c.where == Where::below) {
+      EXPECT_GT(menu.y, button.bottom()) << c.name;
+    } else if (c.where == Where::above) {
+      EXPECT_LT(menu.bottom(), button.y) << c.name;
+    }
+    const std::string first = c.tall ? "English" : "Alpha";
+    EXPECT_TRUE(page.inView(first)) << c.name;
+  }
+}
+
+TEST(PopupMenu, TheKeysScrollATallMenuToTheEntryTheyReach) {
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> keys;
+  } cases[] = {
+      {"End", {0x7004D}},
+      {"up from none", {0x70052}},
+      {"down fifteen times", std::vector<uint32_t>(16, 0x70051)},
+  };
+  for (const Case& c : cases) {
+    MenuPage page{.entries = sixteenLanguages(), .size = {700, 500}};
+    page.open();
+    ASSERT_FALSE(page.inView("한국어")) << "precondition: the menu is taller than the view";
+    for (uint32_t key : c.keys) {
+      EXPECT_TRUE(page.view.key(KeyKind::down, key));
+      page.view.pump();
+    }
+    EXPECT_TRUE(page.inView("한국어")) << c.name;
+    EXPECT_FALSE(page.inView("English")) << c.name;
+
+    // Home goes back up; Enter then chooses the first entry.
+    EXPECT_TRUE(page.view.key(KeyKind::down, 0x7004A));
+    page.view.pump();
+    EXPECT_TRUE(page.inView("English")) << c.name;
+    EXPECT_FALSE(page.inView("한국어")) << c.name;
+    page.view.key(KeyKind::down, 0x70028);
+    page.view.pump();
+    EXPECT_EQ(page.chosen, (std::vector<std::string>{"English"})) << c.name;
+  }
+}
+
+TEST(PopupMenu, ATallMenuOpensScrolledToItsCheckedEntry) {
+  MenuPage page{.entries = sixteenLanguages(15), .size = {700, 500}};
+  page.open();
+  EXPECT_TRUE(page.inView("한국어"));
+  EXPECT_FALSE(page.inView("English"));
+}
+
+TEST(PopupMenu, TheWheelScrollsATallMenuToItsLastEntry) {
+  MenuPage page{.entries = sixteenLanguages(), .size = {680, 480}};
+  page.open();
+  Offset inside = page.panel().center();
+  for (int notch = 0; notch < 20 && !page.inView("한국어"); ++notch) {
+    page.view.pointer(ENGINE_POINTER_SCROLL, inside, ENGINE_BUTTON_NONE, 48);
+    page.view.pump();
+  }
+  ASSERT_TRUE(page.inView("한국어"));
+  EXPECT_FALSE(page.inView("English"));
+  page.view.tap(textAt(page.view, "한국어"));
+  page.view.pump();
+  EXPECT_EQ(page.chosen, (std::vector<std::string>{"한국어"}));
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ Offset place(const PopupLayer& layer, Size room, Size popup) {
     case PopupPlacement::menu: {
       bool rightHalf = anchor.center().x > room.width / 2;
       double x = rightHalf ? anchor.right() - popup.width : anchor.x;
-      return {clampInside(x, popup.width, room.width),
-              clampInside(anchor.bottom(), popup.height, room.height)};
+      double y = anchor.bottom();
+      bool fitsBelow = y + popup.height <= room.height - PopupLayer::margin;
+      if (!fitsBelow && anchor.y - popup.height >= PopupLayer::margin) y = anchor.y - popup.height;
+      return {clampInside(x, popup.width, room.width), clampInside(y, popup.height, room.height)};
     }
     case PopupPlacement::center:
       break;

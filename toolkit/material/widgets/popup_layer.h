@@ -11,7 +11,7 @@ namespace ui {
 // Where a popup goes relative to the box it belongs to.
 enum class PopupPlacement {
   below,   // centred under the anchor's middle, above it when there is no room
-  menu,    // under the anchor, towards the middle of the screen
+  menu,    // under the anchor, else over it, else where it fits; towards the middle of the screen
   center,  // in the middle of the layer
 };
 

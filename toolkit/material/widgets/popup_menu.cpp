@@ -5,6 +5,7 @@
 #include "toolkit/binding/view.h"
 #include "toolkit/layout/flex.h"
 #include "toolkit/layout/padding.h"
+#include "toolkit/layout/scroll_area.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/material/l10n/toolkit_strings.h"
 #include "toolkit/material/theme/theme.h"
@@ -75,13 +76,29 @@ Widget menuPanel(BuildContext& context, const std::vector<PopupMenuEntry>& entri
   FlexOptions column;
   column.cross = CrossAxisAlignment::stretch;
   column.size = MainAxisSize::min;
-  return DecoratedBox(look, SizedBox({width, {}}, Padding(EdgeInsets::symmetric(0, 8),
-                                                          Column(std::move(rows), column))));
+  // Taller than the window allows, the entries scroll inside the menu,
+  // showing the highlighted entry, or else the checked one.
+  int shown = highlighted;
+  if (shown < 0) {
+    auto checked = std::find_if(entries.begin(), entries.end(), [](const PopupMenuEntry& entry) {
+      return entry.checked.value_or(false);
+    });
+    if (checked != entries.end()) shown = static_cast<int>(checked - entries.begin());
+  }
+  std::optional<ScrollSpan> shownRow;
+  if (shown >= 0) {
+    shownRow = ScrollSpan{shown * PopupMenuButton::entryHeight,
+                          (shown + 1) * PopupMenuButton::entryHeight};
+  }
+  return DecoratedBox(look,
+                      SizedBox({width, {}}, Padding(EdgeInsets::symmetric(0, 8),
+                                                    ScrollArea(Column(std::move(rows), column),
+                                                               ScrollAnchor::top, shownRow))));
 }
 
 // The open menu: the panel by the button, over a layer that closes it on
-// a click outside; the arrow keys move through the entries and Enter or
-// Space chooses one.
+// a click outside; the arrow keys, Home and End move through the entries
+// and Enter or Space chooses one.
 class Menu : public StatefulWidget {
  public:
   Menu(Rect anchor, std::vector<PopupMenuEntry> entries, Choose choose, std::function<void()> close)
@@ -115,10 +132,16 @@ class MenuState : public State<Menu> {
     if (event.kind == KeyKind::up || count == 0) return KeyResult::ignored;
     switch (event.usage & 0xFFFF) {
       case 0x51:  // down arrow
-        setState([&] { highlighted_ = (highlighted_ + 1) % count; });
+        highlight((highlighted_ + 1) % count);
         return KeyResult::handled;
       case 0x52:  // up arrow
-        setState([&] { highlighted_ = (highlighted_ + count - 1) % count; });
+        highlight(highlighted_ <= 0 ? count - 1 : highlighted_ - 1);
+        return KeyResult::handled;
+      case 0x4A:  // Home
+        highlight(0);
+        return KeyResult::handled;
+      case 0x4D:  // End
+        highlight(count - 1);
         return KeyResult::handled;
       case 0x28:  // Enter
       case 0x58:  // keypad Enter
@@ -130,6 +153,10 @@ class MenuState : public State<Menu> {
       default:
         return KeyResult::ignored;
     }
+  }
+
+  void highlight(int entry) {
+    setState([&] { highlighted_ = entry; });
   }
 
   int highlighted_ = -1;
