@@ -13,17 +13,22 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
-# lumacet_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# lumacet_add_test(<name> [WITH_DISPLAY] SOURCES <files...> LIBS <targets...>)
+# WITH_DISPLAY: the test opens real windows, so it gets an X server of its own.
 function(lumacet_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WITH_DISPLAY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  set(display)
+  if(ARG_WITH_DISPLAY)
+    set(display bash ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh)
+  endif()
   if(WIN32)
-    add_test(NAME ${name} COMMAND ${WINE_PROGRAM} $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND ${display} ${WINE_PROGRAM} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "WINEPREFIX=${LUMACET_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=")
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${display} $<TARGET_FILE:${name}>)
   endif()
 endfunction()
 
@@ -38,4 +43,24 @@ function(lumacet_glob_sources var dir)
     list(FILTER found EXCLUDE REGEX "_windows(_test)?\\.cpp$")
   endif()
   set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# lumacet_ship_stripped(<target>): the Windows stage folder is what ships, so
+# its binaries carry no debug information.
+function(lumacet_ship_stripped target)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -s)
+  endif()
+endfunction()
+
+# lumacet_stage_library(<target>): a shared library that the program loads
+# from the stage folder, beside the executable.
+function(lumacet_stage_library target)
+  set_target_properties(${target} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${LUMACET_STAGE_DIR} RUNTIME_OUTPUT_DIRECTORY ${LUMACET_STAGE_DIR}
+    CXX_VISIBILITY_PRESET hidden BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+  if(WIN32)
+    set_target_properties(${target} PROPERTIES PREFIX "")
+  endif()
+  lumacet_ship_stripped(${target})
 endfunction()

@@ -21,7 +21,7 @@ bool ViewHostWindow::open(const char* title, int x, int y, int width, int height
   viewController_ =
       engine_view_controller_create(pixelWidth, pixelHeight, &project_.engineProject(), window_);
   if (!viewController_) return false;
-  registerHostPlugins(engine_view_controller_get_engine(viewController_));
+  RegisterHostPlugins(engine_view_controller_get_engine(viewController_));
   engine_view_controller_set_next_frame_callback(viewController_, reveal, this);
   // The engine may have drawn a frame already; this one follows the callback.
   engine_view_controller_force_redraw(viewController_);

@@ -42,7 +42,7 @@ void window_manager_plugin_register(EnginePluginRegistrar* registrar) {
 
 TEST(RegisterHostPluginsTest, ScreenInfoFirstThenWindowManagerEachWithItsOwnRegistrar) {
   calls.clear();
-  registerHostPlugins(reinterpret_cast<EngineInstance*>(0x1));
+  RegisterHostPlugins(reinterpret_cast<EngineInstance*>(0x1));
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "registrar for ScreenInfoPlugin",
                        "screen info registered with screen info registrar",

@@ -7,12 +7,16 @@ namespace screen_info {
 std::string displaysJson(const std::vector<DisplayInfo>& displays) {
   nlohmann::json list = nlohmann::json::array();
   for (const DisplayInfo& display : displays) {
-    list.push_back({{"name", display.name},
-                    {"x", display.x},
-                    {"y", display.y},
-                    {"width", display.width},
-                    {"height", display.height},
-                    {"dpi", display.dpi}});
+    const DisplayRect& work = display.workArea;
+    list.push_back(
+        {{"name", display.name},
+         {"x", display.bounds.x},
+         {"y", display.bounds.y},
+         {"width", display.bounds.width},
+         {"height", display.bounds.height},
+         {"workArea",
+          {{"x", work.x}, {"y", work.y}, {"width", work.width}, {"height", work.height}}},
+         {"dpi", display.dpi}});
   }
   return list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -5,9 +5,14 @@
 
 namespace screen_info {
 
+struct DisplayRect {
+  int x, y, width, height;  // physical pixels
+};
+
 struct DisplayInfo {
   std::string name;
-  int x, y, width, height;  // physical pixels
+  DisplayRect bounds;
+  DisplayRect workArea;  // the bounds without the taskbar, panels and docks
   unsigned int dpi;
 };
 

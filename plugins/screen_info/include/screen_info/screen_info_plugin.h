@@ -1,6 +1,8 @@
 /* The screen-information plugin. It listens on the channel "screen_info" for
  * "getDisplays", which answers a JSON array with one object per display:
- * "name", "x", "y", "width", "height" (physical pixels) and "dpi". */
+ * "name", "x", "y", "width", "height" (physical pixels), "workArea" (an
+ * object with the same four members for the part that the taskbar, panels
+ * and docks leave free) and "dpi". */
 #ifndef SCREEN_INFO_PLUGIN_H
 #define SCREEN_INFO_PLUGIN_H
 

@@ -5,19 +5,24 @@
 
 #include "engine/embedder.h"
 
+using PathString = std::basic_string<EnginePathChar>;
+
 // The engine's project for the host's data folder, owning its strings.
 class HostProject {
  public:
-  HostProject(const std::string& dataFolder, std::vector<std::string> entryArguments);
-  HostProject(const HostProject&) = delete;
+  HostProject(const PathString& dataFolder, std::vector<std::string> entryArguments);
+  HostProject(const HostProject& other);
   HostProject& operator=(const HostProject&) = delete;
 
+  // Borrows from this object.
   const EngineProject& engineProject() const { return project_; }
 
  private:
-  std::string assetsPath_;
-  std::string icuDataPath_;
-  std::string modulePath_;
+  void pointAtMembers();
+
+  PathString assetsPath_;
+  PathString icuDataPath_;
+  PathString modulePath_;
   std::vector<std::string> entryArguments_;
   std::vector<const char*> argumentPointers_;
   EngineProject project_;

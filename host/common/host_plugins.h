@@ -3,4 +3,4 @@
 #include "engine/embedder.h"
 
 // Registers the screen-information plugin and then the window-management plugin.
-void registerHostPlugins(EngineInstance* engine);
+void RegisterHostPlugins(EngineInstance* engine);
