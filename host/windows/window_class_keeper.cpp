@@ -1,0 +1,6 @@
+#include "window_class_keeper.h"
+
+WindowClassKeeper& WindowClassKeeper::Instance() {
+  static WindowClassKeeper keeper;
+  return keeper;
+}
