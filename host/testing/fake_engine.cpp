@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/embedder.h"
 
@@ -10,6 +12,10 @@ struct EngineViewController {
   HWND topLevel;
   HWND view;
   bool hasView;
+};
+
+struct EngineMethodResponse {
+  std::string answer;
 };
 
 namespace {
@@ -22,6 +28,20 @@ void (*nextFrame)(void*) = nullptr;
 void* nextFrameData = nullptr;
 HHOOK showHook = nullptr;
 HWND watchedTopLevel = nullptr;
+
+// What the plugins registered, kept until the engine shuts down as the real one does.
+struct MethodHandler {
+  EngineMethodHandler handle;
+  void* data;
+  void (*destroy)(void*);
+};
+std::map<std::string, MethodHandler> methodHandlers;
+struct TopLevelHandler {
+  EngineTopLevelMessageHandler handle;
+  void* data;
+};
+std::vector<TopLevelHandler> topLevelHandlers;
+std::string answer;
 
 void write(DWORD handle, const std::string& text) {
   DWORD written = 0;
@@ -82,6 +102,16 @@ FAKE_ENGINE_API const char* fake_engine_log(void) { return log.c_str(); }
 
 FAKE_ENGINE_API void fake_engine_note(const char* line) { record(line); }
 
+FAKE_ENGINE_API const char* fake_engine_call_method(const char* channel, const char* method,
+                                                    const char* arguments) {
+  const auto found = methodHandlers.find(channel);
+  if (found == methodHandlers.end()) return "error no handler";
+  EngineMethodResponse response;
+  found->second.handle(found->second.data, method, arguments, &response);
+  answer = response.answer;
+  return answer.c_str();
+}
+
 FAKE_ENGINE_API void fake_engine_draw_frame(void) {
   if (auto callback = nextFrame) {
     nextFrame = nullptr;
@@ -118,6 +148,11 @@ EngineViewController* engine_view_controller_create(int width, int height,
 
 void engine_view_controller_destroy(EngineViewController* controller) {
   record("destroy controller");
+  for (const auto& [channel, handler] : methodHandlers) {
+    if (handler.destroy) handler.destroy(handler.data);
+  }
+  methodHandlers.clear();
+  topLevelHandlers.clear();
   if (controller->view) DestroyWindow(controller->view);
   if (controller == current) current = nullptr;
   nextFrame = nullptr;
@@ -146,9 +181,12 @@ void engine_view_controller_set_next_frame_callback(EngineViewController*, void 
 
 void engine_view_controller_force_redraw(EngineViewController*) { record("force redraw"); }
 
-int engine_view_controller_handle_top_level_message(EngineViewController*, EngineWindow,
-                                                    unsigned int message, uintptr_t, intptr_t,
-                                                    intptr_t* result) {
+int engine_view_controller_handle_top_level_message(EngineViewController*, EngineWindow window,
+                                                    unsigned int message, uintptr_t wparam,
+                                                    intptr_t lparam, intptr_t* result) {
+  for (const TopLevelHandler& handler : topLevelHandlers) {
+    if (handler.handle(handler.data, window, message, wparam, lparam, result)) return 1;
+  }
   if (setup.claimedMessage == 0 || message != setup.claimedMessage) return 0;
   record("claimed " + hex(message));
   *result = setup.claimedResult;
@@ -166,11 +204,15 @@ unsigned int engine_monitor_dpi(EngineMonitor) { return setup.dpi; }
 
 void engine_rebind_standard_output(void) { record("rebind standard output"); }
 
-void engine_method_response_send(EngineMethodResponse*, int, const char*) {}
+void engine_method_response_send(EngineMethodResponse* response, int ok, const char* result) {
+  response->answer = std::string(ok ? "ok " : "error ") + result;
+}
 
 void engine_registrar_set_method_handler(EnginePluginRegistrar*, const char* channel,
-                                         EngineMethodHandler, void*, void (*)(void*)) {
+                                         EngineMethodHandler handle, void* data,
+                                         void (*destroy)(void*)) {
   record(std::string("method handler ") + channel);
+  methodHandlers[channel] = {handle, data, destroy};
 }
 
 EngineWindow engine_registrar_get_top_level_window(EnginePluginRegistrar* registrar) {
@@ -178,7 +220,9 @@ EngineWindow engine_registrar_get_top_level_window(EnginePluginRegistrar* regist
 }
 
 void engine_registrar_add_top_level_message_handler(EnginePluginRegistrar*,
-                                                    EngineTopLevelMessageHandler, void*) {
+                                                    EngineTopLevelMessageHandler handle,
+                                                    void* data) {
   record("top level message handler");
+  topLevelHandlers.push_back({handle, data});
 }
 }

@@ -1,6 +1,8 @@
 /* A stand-in for engine.dll in the host's tests. It exports everything that
  * the host and the plugins import from the engine, logs the calls that tell
- * what the host did, and answers as the test sets it up.
+ * what the host did, and answers as the test sets it up. Like the engine, it
+ * offers top-level messages to the plugins' handlers first and passes method
+ * calls to the plugins.
  *
  * In a program that a test starts, the environment sets it up instead:
  * FAKE_ENGINE_CREATION=fails (no view controller) or =closes (the window is
@@ -32,5 +34,9 @@ FAKE_ENGINE_API void fake_engine_set_up(const FakeEngineSetup* setup);
 FAKE_ENGINE_API const char* fake_engine_log(void);
 /* Adds a line of the test's own, in order with the engine's. */
 FAKE_ENGINE_API void fake_engine_note(const char* line);
+/* Calls a method of the plugin that handles channel; answers "ok <result>"
+ * or "error <message>". The text lasts until the next call. */
+FAKE_ENGINE_API const char* fake_engine_call_method(const char* channel, const char* method,
+                                                    const char* arguments);
 /* Presents a frame: the next-frame callback, if any, runs once. */
 FAKE_ENGINE_API void fake_engine_draw_frame(void);
