@@ -33,13 +33,15 @@ fi
 
 shot=$(realpath -m "$stage/../screenshot.png")
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server that resets when its last client leaves can lose the
+# windows of a program that connects meanwhile.
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 app=""
 finish() {
   if [ -n "$app" ]; then
     kill "$app" 2>/dev/null
-    wait "$app" 2>/dev/null
+    wait "$app" 2>/dev/null || true
   fi
   [ "$platform" = windows ] && wineserver -k 2>/dev/null
   kill "$xvfb" 2>/dev/null || true
@@ -47,6 +49,9 @@ finish() {
 trap finish EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# The first key sent makes the server announce a new key map, which a client
+# that is already running may take while a key is lost: send it before any.
+xdotool keydown 50 keyup 50
 
 "${program[@]}" &
 app=$!
