@@ -28,7 +28,9 @@ shot normal
 normal=$SHOT
 measure 1 | tr '\n' ' ' >"$E2E_OUT/normal-sizes"
 stop_app
-
+# Wine takes the DPI once per session: the next start must begin a new one.
+wineserver -k
+wineserver -w
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 start_app LANG=en_US.UTF-8
 rest_pointer

@@ -16,7 +16,7 @@ listening() {
 }
 wait_until 30 listening || fail "xev did not start"
 
-program "$stage" >"$E2E_OUT/app.out" 2>"$E2E_OUT/app.err" &
+exec_program "$stage" >"$E2E_OUT/app.out" 2>"$E2E_OUT/app.err" &
 APP_PID=$!
 e2e_pids+=("$APP_PID")
 wait_for_exit "$start_patience"
@@ -24,4 +24,7 @@ wait_for_exit "$start_patience"
 # Windows ends lines with CR LF.
 tr -d '\r' <"$E2E_OUT/app.err" | grep -qx "Failed to create view controller." ||
   fail "standard error: $(cat "$E2E_OUT/app.err")"
-not grep -q MapNotify "$E2E_OUT/root-events" || fail "a window was shown: $(grep -A2 MapNotify "$E2E_OUT/root-events")"
+# Wine maps helper windows of its own, one pixel large and off the screen;
+# those bypass the window manager (override YES), a program's window does not.
+shown=$(grep -A1 MapNotify "$E2E_OUT/root-events" | grep 'override NO' || true)
+[ -z "$shown" ] || fail "a window was shown: $shown"

@@ -20,7 +20,7 @@ app_window_shown() {
 # start_app [VAR=value...]: the program with its own settings folder; waits
 # for its window and for the first screen.
 start_app() {
-  program "$LUMACET_STAGE" "$@" >"$E2E_OUT/app.out" 2>"$E2E_OUT/app.err" &
+  exec_program "$LUMACET_STAGE" "$@" >"$E2E_OUT/app.out" 2>"$E2E_OUT/app.err" &
   APP_PID=$!
   e2e_pids+=("$APP_PID")
   wait_until "$start_patience" app_window_shown || fail "the program's window did not appear"

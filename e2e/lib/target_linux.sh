@@ -3,10 +3,11 @@
 SETTINGS=$E2E_OUT/data/lumacet/settings.json
 start_patience=30
 
-# program STAGE [VAR=value...]: runs the program of STAGE in the foreground.
-program() {
+# exec_program STAGE [VAR=value...]: the program of STAGE in place of the
+# calling shell; run it as `exec_program ... &`, so that $! is its PID.
+exec_program() {
   local stage=$1
   shift
   mkdir -p "$E2E_OUT/data"
-  env MORVEK_DATA_DIR="$E2E_OUT/data" "$@" "$stage/ostrane"
+  exec env MORVEK_DATA_DIR="$E2E_OUT/data" "$@" "$stage/ostrane"
 }

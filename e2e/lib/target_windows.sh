@@ -24,9 +24,11 @@ find "$WINEPREFIX" -type f -not -path "$WINEPREFIX/drive_c/windows/system32/*" \
   -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh {} +
 e2e_stops+=("wineserver -k 2>/dev/null")
 
-# program STAGE [VAR=value...]: runs the program of STAGE in the foreground.
-program() {
+# exec_program STAGE [VAR=value...]: the program of STAGE in place of the
+# calling shell; run it as `exec_program ... &`, so that $! is its PID (wine
+# becomes the Windows process itself).
+exec_program() {
   local stage=$1
   shift
-  env "$@" wine "$stage/ostrane.exe"
+  exec env "$@" wine "$stage/ostrane.exe"
 }
