@@ -25,19 +25,20 @@ void CairoRenderer::reloadFonts() {
   text_.reloadFonts();
 }
 
-void CairoRenderer::paint(unsigned char* pixels, int width, int height, int stride,
-                          double devicePixelRatio, const ViewPlatform::PaintFrame& paintFrame) {
+CairoRenderer::Painted CairoRenderer::paint(unsigned char* pixels, int width, int height,
+                                            int stride, double devicePixelRatio,
+                                            const ViewPlatform::PaintFrame& paintFrame) {
   cairo_surface_t* target =
       cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
   cairo_t* cairo = cairo_create(target);
-  cairo_set_source_rgb(cairo, 0, 0, 0);
-  cairo_paint(cairo);
   cairo_scale(cairo, devicePixelRatio, devicePixelRatio);
-  EngineCanvas canvas{cairo, &text_, &glows_};
+  EngineCanvas canvas{{cairo}, &text_, &glows_, width, height, devicePixelRatio, false, {}};
   paintFrame(&canvas, width / devicePixelRatio, height / devicePixelRatio);
   cairo_destroy(cairo);
   cairo_surface_flush(target);
+  finishFrame(canvas, pixels, stride);
   cairo_surface_destroy(target);
+  return {canvas.painted, std::move(canvas.damage)};
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "canvas_linux.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include "cairo_color_linux.h"
 #include "glow_masks_linux.h"
 #include "rounded_rect_linux.h"
@@ -9,59 +13,116 @@ namespace engine {
 
 namespace {
 
-void save(EngineCanvas* canvas) { cairo_save(canvas->cairo); }
+// Cairo rasterises a stroke a hair differently within a few pixels of a
+// surface's edge: scratch surfaces that reach this far past their areas keep
+// the damaged pixels exactly as a whole frame paints them.
+constexpr int scratchMargin = 4;
 
-void restore(EngineCanvas* canvas) { cairo_restore(canvas->cairo); }
-
-void translate(EngineCanvas* canvas, double dx, double dy) {
-  cairo_translate(canvas->cairo, dx, dy);
+// The first drawing of a frame that declared no damage repaints it all.
+void begin(EngineCanvas* canvas) {
+  if (std::exchange(canvas->painted, true)) return;
+  cairo_t* cairo = canvas->targets.front();
+  cairo_save(cairo);
+  cairo_identity_matrix(cairo);
+  cairo_set_source_rgb(cairo, 0, 0, 0);
+  cairo_paint(cairo);
+  cairo_restore(cairo);
 }
 
-void scale(EngineCanvas* canvas, double factor) { cairo_scale(canvas->cairo, factor, factor); }
+// Each area gets a fresh, black scratch surface around it in surface
+// coordinates, which finishFrame copies back; every other pixel keeps the
+// last frame. Too late once drawing started.
+void damage(EngineCanvas* canvas, const EngineRect* areas, int count) {
+  if (std::exchange(canvas->painted, true)) return;
+  cairo_matrix_t transform;
+  cairo_get_matrix(canvas->targets.front(), &transform);
+  canvas->targets.clear();
+  for (const PixelRect& r : canvas->damage.emplace(pixelRectsOf(
+           areas, count, canvas->devicePixelRatio, 0, 0, canvas->width, canvas->height))) {
+    const int left = std::max(r.left - scratchMargin, 0);
+    const int top = std::max(r.top - scratchMargin, 0);
+    cairo_surface_t* scratch = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, std::min(r.right + scratchMargin, canvas->width) - left,
+        std::min(r.bottom + scratchMargin, canvas->height) - top);
+    cairo_surface_set_device_offset(scratch, -left, -top);
+    cairo_t* cairo = cairo_create(scratch);
+    cairo_surface_destroy(scratch);  // the context keeps it
+    cairo_set_matrix(cairo, &transform);
+    canvas->targets.push_back(cairo);
+  }
+}
+
+void save(EngineCanvas* canvas) {
+  for (cairo_t* cairo : canvas->targets) cairo_save(cairo);
+}
+
+void restore(EngineCanvas* canvas) {
+  for (cairo_t* cairo : canvas->targets) cairo_restore(cairo);
+}
+
+void translate(EngineCanvas* canvas, double dx, double dy) {
+  for (cairo_t* cairo : canvas->targets) cairo_translate(cairo, dx, dy);
+}
+
+void scale(EngineCanvas* canvas, double factor) {
+  for (cairo_t* cairo : canvas->targets) cairo_scale(cairo, factor, factor);
+}
 
 void clip(EngineCanvas* canvas, EngineRoundRect area) {
-  roundedRectPath(canvas->cairo, area);
-  cairo_clip(canvas->cairo);
+  for (cairo_t* cairo : canvas->targets) {
+    roundedRectPath(cairo, area);
+    cairo_clip(cairo);
+  }
 }
 
 void fill(EngineCanvas* canvas, EngineRoundRect area, EngineColor color) {
-  roundedRectPath(canvas->cairo, area);
-  setSourceColor(canvas->cairo, color);
-  cairo_fill(canvas->cairo);
+  begin(canvas);
+  for (cairo_t* cairo : canvas->targets) {
+    roundedRectPath(cairo, area);
+    setSourceColor(cairo, color);
+    cairo_fill(cairo);
+  }
 }
 
 void stroke(EngineCanvas* canvas, EngineRoundRect area, double width, EngineColor color) {
-  roundedRectPath(canvas->cairo, area);
-  setSourceColor(canvas->cairo, color);
-  cairo_set_line_width(canvas->cairo, width);
-  cairo_stroke(canvas->cairo);
+  begin(canvas);
+  for (cairo_t* cairo : canvas->targets) {
+    roundedRectPath(cairo, area);
+    setSourceColor(cairo, color);
+    cairo_set_line_width(cairo, width);
+    cairo_stroke(cairo);
+  }
 }
 
 void fillGradient(EngineCanvas* canvas, EngineRoundRect area, double x0, double y0, EngineColor c0,
                   double x1, double y1, EngineColor c1) {
+  begin(canvas);
   cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
   for (auto [offset, color] : {std::pair{0.0, c0}, std::pair{1.0, c1}}) {
     cairo_pattern_add_color_stop_rgba(gradient, offset, ((color >> 16) & 0xFF) / 255.0,
                                       ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
                                       (color >> 24) / 255.0);
   }
-  roundedRectPath(canvas->cairo, area);
-  cairo_set_source(canvas->cairo, gradient);
-  cairo_fill(canvas->cairo);
+  for (cairo_t* cairo : canvas->targets) {
+    roundedRectPath(cairo, area);
+    cairo_set_source(cairo, gradient);
+    cairo_fill(cairo);
+  }
   cairo_pattern_destroy(gradient);
 }
 
 void glow(EngineCanvas* canvas, EngineRoundRect area, EngineColor color, double blurRadius,
           double spread) {
-  canvas->glows->draw(canvas->cairo, area, color, blurRadius, spread);
+  begin(canvas);
+  for (cairo_t* cairo : canvas->targets) {
+    canvas->glows->draw(cairo, area, color, blurRadius, spread);
+  }
 }
 
 void text(EngineCanvas* canvas, const EngineTextSpec* spec, double x, double y, EngineColor color) {
-  canvas->text->draw(canvas->cairo, *spec, x, y, color);
+  begin(canvas);
+  for (cairo_t* cairo : canvas->targets) canvas->text->draw(cairo, *spec, x, y, color);
 }
-
-// Every frame is painted whole for now.
-void damage(EngineCanvas*, const EngineRect*, int) {}
 
 constexpr EngineCanvasApi api{save,   restore,      translate, scale, clip,  fill,
                               stroke, fillGradient, glow,      text,  damage};
@@ -69,5 +130,25 @@ constexpr EngineCanvasApi api{save,   restore,      translate, scale, clip,  fil
 }  // namespace
 
 const EngineCanvasApi& cairoCanvasApi() { return api; }
+
+void finishFrame(EngineCanvas& canvas, unsigned char* pixels, int stride) {
+  if (!canvas.damage) return;
+  for (size_t i = 0; i < canvas.damage->size(); ++i) {
+    const PixelRect& r = (*canvas.damage)[i];
+    cairo_surface_t* scratch = cairo_get_target(canvas.targets[i]);
+    cairo_surface_flush(scratch);
+    double left = 0, top = 0;
+    cairo_surface_get_device_offset(scratch, &left, &top);
+    const unsigned char* data = cairo_image_surface_get_data(scratch);
+    const int scratchStride = cairo_image_surface_get_stride(scratch);
+    for (int y = r.top; y < r.bottom; ++y) {
+      std::memcpy(pixels + y * stride + r.left * 4,
+                  data + (y + static_cast<int>(top)) * scratchStride +
+                      (r.left + static_cast<int>(left)) * 4,
+                  static_cast<size_t>(r.right - r.left) * 4);
+    }
+    cairo_destroy(canvas.targets[i]);
+  }
+}
 
 }  // namespace engine

@@ -2,22 +2,39 @@
 
 #include <cairo.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/module_abi.h"
+#include "pixel_rects.h"
 
 namespace engine {
 class GlowMasks;
 class TextLayouts;
 }  // namespace engine
 
-// The module's canvas for one frame: a Cairo context on the window surface.
+// The module's canvas for one frame on a window surface of width x height
+// device pixels. Drawing goes to every target: the surface itself, scaled
+// to logical pixels, or after damage one scratch surface per damaged area.
 struct EngineCanvas {
-  cairo_t* cairo;
+  std::vector<cairo_t*> targets;
   engine::TextLayouts* text;
   engine::GlowMasks* glows;
+  int width, height;
+  double devicePixelRatio;
+  // Set by the frame's first drawing or damage: a frame without either
+  // leaves the surface as it was.
+  bool painted = false;
+  // The device pixels the frame changes, one scratch target each; none:
+  // all of them.
+  std::optional<std::vector<engine::PixelRect>> damage;
 };
 
 namespace engine {
 
 const EngineCanvasApi& cairoCanvasApi();
+// Copies what a damaged frame drew into its areas onto the surface's pixels,
+// rows stride bytes apart, and lets go of the scratch targets.
+void finishFrame(EngineCanvas& canvas, unsigned char* pixels, int stride);
 
 }  // namespace engine

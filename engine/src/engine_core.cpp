@@ -112,6 +112,10 @@ void EngineCore::setNextFrameCallback(void (*callback)(void*), void* data) {
 
 void EngineCore::reloadFonts() {
   renderer_.reloadFonts();
+  // The text on the screen was drawn with the old fonts: all of it goes again.
+  if (module_.metrics && viewSize_) {
+    module_.metrics(module_.module, viewSize_->first, viewSize_->second, devicePixelRatio_);
+  }
   requestFrame();
 }
 
@@ -149,6 +153,7 @@ void EngineCore::render() {
   lastFrame_ = now_();
   const bool presented =
       platform_.drawFrame(devicePixelRatio_, [this](EngineCanvas* canvas, double w, double h) {
+        viewSize_.emplace(w, h);
         if (module_.frame) module_.frame(module_.module, canvas, w, h, devicePixelRatio_);
       });
   renderer_.endFrame();

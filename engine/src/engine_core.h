@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/embedder.h"
@@ -84,6 +85,7 @@ class EngineCore {
   double devicePixelRatio_;
   bool frameRequested_ = false;
   Clock::time_point lastFrame_{};
+  std::optional<std::pair<double, double>> viewSize_;  // logical, of the last frame
   void (*nextFrameCallback_)(void*) = nullptr;
   void* nextFrameData_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "key_events_linux.h"
 #include "system_locale_linux.h"
@@ -78,11 +79,22 @@ bool SdlView::drawFrame(double devicePixelRatio, const PaintFrame& paint) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface || surface->format->BytesPerPixel != 4) return false;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  // The window surface is 32-bit XRGB, which Cairo paints directly.
-  renderer_.paint(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h,
-                  surface->pitch, devicePixelRatio, paint);
+  // The window surface is 32-bit XRGB, which Cairo paints directly, and
+  // keeps its pixels from one frame to the next.
+  const CairoRenderer::Painted frame =
+      renderer_.paint(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h,
+                      surface->pitch, devicePixelRatio, paint);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  if (!frame.painted) return false;
+  if (!frame.damage) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!frame.damage->empty()) {
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : *frame.damage) {
+      rects.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
   return true;
 }
 

@@ -26,7 +26,8 @@ class ViewPlatform {
   virtual void armTimer(Clock::duration delay) = 0;
   virtual void disarmTimer() = 0;
   // Paints a frame through paint at the view's current size and presents
-  // it. Returns false when nothing was presented.
+  // what it changed. Returns false when the module painted nothing: the
+  // view then keeps showing what it did.
   virtual bool drawFrame(double devicePixelRatio, const PaintFrame& paint) = 0;
   virtual void setCursor(EngineCursor cursor) = 0;
   // The user's locale as a language tag ("en-US"), or "" when there is none.

@@ -145,6 +145,18 @@ TEST_F(EngineCoreTest, FramesArePacedAndTheNextFrameCallbackWaitsForAPresentedOn
   EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(EngineCoreTest, ReloadedFontsMakeTheModulePaintItsWholeView) {
+  core_.reloadFonts();
+  EXPECT_TRUE(log_.events.empty()) << "no view painted yet";
+  core_.requestFrame();
+  core_.onWake();
+  fakeTime += milliseconds(20);
+  core_.reloadFonts();
+  core_.onWake();
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"frame 400x300 @2", "metrics 400x300 @2",
+                                                   "frame 400x300 @2"}));
+}
+
 TEST_F(EngineCoreTest, InputReachesTheModuleInLogicalPixels) {
   core_.pointer(ENGINE_POINTER_MOVE, ENGINE_BUTTON_NONE, 300, 101, 0);
   core_.resize(1000, 600, 1);

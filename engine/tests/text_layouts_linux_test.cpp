@@ -86,6 +86,59 @@ TEST_F(TextLayoutsTest, MetricsFollowSizeWeightAndSpacing) {
   EXPECT_GT(layouts_.measure(bold).width, base.width);
 }
 
+TEST_F(TextLayoutsTest, InkStaysWithinAQuarterOfTheSizeAroundTheMeasuredBox) {
+  struct Case {
+    const char* text;
+    const char* family;
+    double maxWidth;
+    EngineTextAlign align;
+  };
+  const Case cases[] = {
+      {"ÅÉÎ jgqy ÿ", nullptr, -1, ENGINE_TEXT_ALIGN_START},
+      {"Йй Щщ ЁЫ", nullptr, -1, ENGINE_TEXT_ALIGN_START},
+      {"键盘测试 キーボード 한국어", nullptr, -1, ENGINE_TEXT_ALIGN_START},
+      {"⌫ ☰ ← ↑ → ↓ −", nullptr, -1, ENGINE_TEXT_ALIGN_START},
+      {"\xee\x97\x92\xee\x85\x8a", "Material Icons", -1, ENGINE_TEXT_ALIGN_START},
+      {"W", "monospace", -1, ENGINE_TEXT_ALIGN_START},
+      {"Centred", nullptr, 150, ENGINE_TEXT_ALIGN_CENTER},
+      {"At the end", nullptr, 150, ENGINE_TEXT_ALIGN_END},
+      {"Far too long for its width", nullptr, 60, ENGINE_TEXT_ALIGN_CENTER},
+  };
+  constexpr int side = 400, origin = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EngineTextSpec spec = textSpec(c.text, c.family, c.maxWidth);
+    spec.align = c.align;
+    spec.size = 24;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, side, side);
+    cairo_t* cairo = cairo_create(surface);
+    layouts_.draw(cairo, spec, origin, origin, 0xFF000000);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    const EngineTextMetrics metrics = layouts_.measure(spec);
+    double left = origin;
+    if (c.maxWidth >= 0 && c.align != ENGINE_TEXT_ALIGN_START) {
+      left += (c.maxWidth - metrics.width) / (c.align == ENGINE_TEXT_ALIGN_END ? 1 : 2);
+    }
+    const double margin = spec.size / 4;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int inked = 0;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        if (data[y * stride + x] == 0) continue;
+        ++inked;
+        EXPECT_GE(x, left - margin) << x << "," << y;
+        EXPECT_LT(x, left + metrics.width + margin) << x << "," << y;
+        EXPECT_GE(y, origin - margin) << x << "," << y;
+        EXPECT_LT(y, origin + metrics.height + margin) << x << "," << y;
+      }
+    }
+    EXPECT_GT(inked, 0);
+    cairo_surface_destroy(surface);
+  }
+}
+
 TEST_F(TextLayoutsTest, SameSpecReusesItsLayout) {
   PangoLayout* first = layouts_.layout(textSpec("cached", nullptr, 100));
   EXPECT_EQ(layouts_.layout(textSpec("cached", nullptr, 100)), first);

@@ -100,6 +100,7 @@ TEST_F(HomeRepaintTest, AKeyThatChangesNothingRepaintsNothing) {
   screen.key(KeyKind::down, keyboardPage(0x16));
   screen.view().frame();
   EXPECT_EQ(screen.view().drawn().damage(), std::vector<Rect>{});
+  EXPECT_TRUE(screen.view().drawn().ops().empty());
 }
 
 TEST_F(HomeRepaintTest, ANewWindowSizeRepaintsEverything) {

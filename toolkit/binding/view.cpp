@@ -63,11 +63,14 @@ void View::paint(EngineCanvas* canvas) {
   root_->paint(recorder);
   const EngineCanvasApi& api = *services_.canvas;
   if (shown_ && !repaintAll_) {
+    const std::vector<Rect> damage = frameDamage(*shown_, *next);
     std::vector<EngineRect> areas;
-    for (Rect r : frameDamage(*shown_, *next)) areas.push_back({r.x, r.y, r.width, r.height});
+    for (Rect r : damage) areas.push_back({r.x, r.y, r.width, r.height});
     api.damage(canvas, areas.data(), static_cast<int>(areas.size()));
+    if (!damage.empty()) next->replay(api, canvas, damage);
+  } else {
+    next->replay(api, canvas);
   }
-  next->replay(api, canvas);
   repaintAll_ = false;
   const bool first = !shown_;
   shown_ = std::move(next);

@@ -1,5 +1,6 @@
 #include "toolkit/painting/display_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -222,7 +223,7 @@ Rect DisplayList::localBounds(const DrawCall& call) const {
     left = text.align == ENGINE_TEXT_ALIGN_END ? room : room / 2;
   }
   return Rect{text.at.x + left, text.at.y, metrics.width, metrics.height}.inflate(text.size *
-                                                                                 inkMarginPerSize);
+                                                                                  inkMarginPerSize);
 }
 
 Rect DisplayList::bounds(size_t i) const {
@@ -243,6 +244,20 @@ void DisplayList::reuseBounds(size_t i, const DisplayList& other, size_t j) {
 }
 
 void DisplayList::replay(const EngineCanvasApi& api, EngineCanvas* canvas) const {
+  replaySteps(api, canvas, [](size_t) { return true; });
+}
+
+void DisplayList::replay(const EngineCanvasApi& api, EngineCanvas* canvas,
+                         const std::vector<Rect>& areas) const {
+  replaySteps(api, canvas, [&](size_t i) {
+    const Rect box = bounds(i);
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const Rect& area) { return area.overlaps(box); });
+  });
+}
+
+void DisplayList::replaySteps(const EngineCanvasApi& api, EngineCanvas* canvas,
+                              const std::function<bool(size_t)>& draws) const {
   for (const Step& step : steps_) {
     switch (step.kind) {
       case StepKind::save:
@@ -263,7 +278,7 @@ void DisplayList::replay(const EngineCanvasApi& api, EngineCanvas* canvas) const
         break;
       }
       case StepKind::draw:
-        draw(api, canvas, drawings_[step.index].call);
+        if (draws(step.index)) draw(api, canvas, drawings_[step.index].call);
         break;
     }
   }

@@ -105,6 +105,10 @@ class DisplayList {
   double devicePixelRatio() const { return devicePixelRatio_; }
 
   void replay(const EngineCanvasApi& api, EngineCanvas* canvas) const;
+  // Replays the transforms and clips, and only the drawings whose bounds
+  // meet one of areas.
+  void replay(const EngineCanvasApi& api, EngineCanvas* canvas,
+              const std::vector<Rect>& areas) const;
 
  private:
   struct Clip {
@@ -131,6 +135,8 @@ class DisplayList {
   void record(DrawCall call);
   bool sameClips(int mine, const DisplayList& other, int theirs) const;
   Rect localBounds(const DrawCall& call) const;
+  void replaySteps(const EngineCanvasApi& api, EngineCanvas* canvas,
+                   const std::function<bool(size_t)>& draws) const;
 
   Measure measure_;
   Size view_;

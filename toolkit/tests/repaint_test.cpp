@@ -53,6 +53,8 @@ TEST(Repaint, AFramePaintsOnlyWhatChangedSinceTheOneBefore) {
   SwatchesState::last->paint(blue);
   ASSERT_TRUE(view.pump());
   EXPECT_EQ(view.drawn().damage(), (std::vector<Rect>{{0, 20, 50, 20}}));
+  EXPECT_EQ(view.drawn().fillsOf(blue).size(), 1u);
+  EXPECT_TRUE(view.drawn().fillsOf(red).empty()) << "drew outside the damage";
   // The screen keeps the rest.
   EXPECT_EQ(view.canvas().fillsOf(red).size(), 1u);
   EXPECT_EQ(view.canvas().fillsOf(blue).size(), 1u);
