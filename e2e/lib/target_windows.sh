@@ -17,11 +17,7 @@ SETTINGS=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Morvek/lumacet/sett
 # A first start in a prefix takes Wine a while on a busy machine.
 start_patience=120
 
-# The system's DLLs are only read: links to them save copying 600 MB per
-# test. Wine may rewrite any other file in place, so those are real copies.
-cp -al "$E2E_WINEPREFIX" "$WINEPREFIX"
-find "$WINEPREFIX" -type f -not -path "$WINEPREFIX/drive_c/windows/system32/*" \
-  -exec sh -c 'for f; do cp -p "$f" "$f.copy" && mv "$f.copy" "$f"; done' sh {} +
+bash "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-prefix-copy.sh" "$E2E_WINEPREFIX" "$WINEPREFIX"
 e2e_stops+=("wineserver -k 2>/dev/null")
 
 # exec_program STAGE [VAR=value...]: the program of STAGE in place of the
