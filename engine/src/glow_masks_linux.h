@@ -3,10 +3,10 @@
 #include <cairo.h>
 
 #include <memory>
-#include <tuple>
 
 #include "engine/module_abi.h"
 #include "frame_stamped_cache.h"
+#include "glow_mask.h"
 
 namespace engine {
 
@@ -23,19 +23,17 @@ class GlowMasks {
   size_t size() const { return masks_.size(); }
 
  private:
-  // Width, height, corner radius, spread (quarter pixels) and box radius.
-  using Key = std::tuple<int, int, int, int, int>;
   struct Destroy {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
   };
   struct Mask {
-    std::unique_ptr<cairo_surface_t, Destroy> surface;
-    int padding;
+    GlowMask pixels;
+    std::unique_ptr<cairo_surface_t, Destroy> surface;  // on pixels
   };
 
-  static Mask makeMask(const Key& key);
+  static Mask makeMask(const GlowShape& shape);
 
-  FrameStampedCache<Key, Mask> masks_;
+  FrameStampedCache<GlowShape, Mask> masks_;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "text_layouts_linux.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cairo_color_linux.h"
+#include "text_spec_key.h"
 
 namespace engine {
 
@@ -13,27 +13,6 @@ namespace {
 // to WenQuanYi Micro Hei for kana, hanzi and Hangul.
 constexpr const char* defaultFamily = "DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
 constexpr size_t keptLayouts = 512;
-
-template <typename T>
-void appendBytes(std::string& key, const T& value) {
-  key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-std::string cacheKey(const EngineTextSpec& spec) {
-  std::string key = spec.text ? spec.text : "";
-  key.push_back('\0');
-  if (spec.family) key += spec.family;
-  key.push_back('\0');
-  appendBytes(key, spec.size);
-  appendBytes(key, spec.weight);
-  appendBytes(key, spec.letter_spacing);
-  appendBytes(key, spec.line_height);
-  appendBytes(key, spec.max_width);
-  appendBytes(key, spec.max_lines);
-  appendBytes(key, spec.ellipsis);
-  appendBytes(key, spec.align);
-  return key;
-}
 
 PangoAlignment pangoAlignment(EngineTextAlign align) {
   switch (align) {
@@ -133,7 +112,7 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
 }
 
 const TextLayouts::Entry& TextLayouts::entry(const EngineTextSpec& spec) {
-  return entries_.get(cacheKey(spec), [&] { return build(spec); });
+  return entries_.get(textSpecKey(spec), [&] { return build(spec); });
 }
 
 EngineTextMetrics TextLayouts::measure(const EngineTextSpec& spec) { return entry(spec).metrics; }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <d2d1.h>
+
+#include "canvas_recording_windows.h"
+
+namespace engine {
+
+class GlowMasks;
+class TextLayouts;
+
+// What a recorded frame is drawn with: a render target between BeginDraw and
+// EndDraw, its transform set to where the frame's origin lands.
+struct Direct2DCanvas {
+  ID2D1Factory* factory;
+  ID2D1RenderTarget* target;
+  ID2D1SolidColorBrush* brush;
+  TextLayouts* text;
+  GlowMasks* glows;
+};
+
+// Draws the frame's commands; the clips and transforms it leaves are undone.
+void replay(const EngineCanvas& frame, const Direct2DCanvas& canvas);
+
+}  // namespace engine
