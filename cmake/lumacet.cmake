@@ -9,15 +9,6 @@ if(WIN32)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   find_program(WINE_PROGRAM wine REQUIRED)
   set(LUMACET_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-  # Debian's Wine finds its own fonts (Tahoma ...) only through fontconfig.
-  set(LUMACET_WINE_FONTCONFIG ${CMAKE_BINARY_DIR}/wine-fonts.conf)
-  file(WRITE ${LUMACET_WINE_FONTCONFIG} [=[<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>/usr/share/wine/fonts</dir>
-</fontconfig>
-]=])
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -35,7 +26,7 @@ function(lumacet_add_test name)
   if(WIN32)
     add_test(NAME ${name} COMMAND ${display} ${WINE_PROGRAM} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "WINEPREFIX=${LUMACET_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;FONTCONFIG_FILE=${LUMACET_WINE_FONTCONFIG}")
+      "WINEPREFIX=${LUMACET_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/scripts/wine-fonts.conf")
   else()
     add_test(NAME ${name} COMMAND ${display} $<TARGET_FILE:${name}>)
   endif()

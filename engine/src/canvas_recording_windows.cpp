@@ -1,5 +1,7 @@
 #include "canvas_recording_windows.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -52,16 +54,16 @@ void text(EngineCanvas* canvas, const EngineTextSpec* spec, double x, double y, 
   add(canvas, {Op::text, {}, {x, y}, {color}, kept});
 }
 
-constexpr EngineCanvasApi api{save, restore, translate,    scale, clip,
-                              fill, stroke,  fillGradient, glow,  text};
+void damage(EngineCanvas* canvas, const EngineRect* areas, int count) {
+  if (canvas->drew) return;
+  canvas->damage.emplace(areas, areas + std::max(count, 0));
+}
+
+constexpr EngineCanvasApi api{save,   restore,      translate, scale, clip,  fill,
+                              stroke, fillGradient, glow,      text,  damage};
 
 }  // namespace
 
 const EngineCanvasApi& recordingCanvasApi() { return api; }
-
-void declareDamage(EngineCanvas* canvas, const EngineRect* areas, int count) {
-  if (canvas->drew) return;
-  canvas->damage.emplace(areas, areas + count);
-}
 
 }  // namespace engine

@@ -32,8 +32,4 @@ namespace engine {
 
 const EngineCanvasApi& recordingCanvasApi();
 
-// Limits the frame to areas (logical pixels of the view) when it has not
-// drawn yet.
-void declareDamage(EngineCanvas* canvas, const EngineRect* areas, int count);
-
 }  // namespace engine

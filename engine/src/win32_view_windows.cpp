@@ -217,9 +217,14 @@ void Win32View::pointer(EnginePointerKind kind, EnginePointerButton button, LPAR
 }
 
 void Win32View::resized() {
+  const SIZE size = clientSize();
+  core_->resize(size.cx, size.cy, devicePixelRatio());
+}
+
+SIZE Win32View::clientSize() const {
   RECT client{};
   GetClientRect(window_, &client);
-  core_->resize(client.right, client.bottom, devicePixelRatio());
+  return {client.right, client.bottom};
 }
 
 void Win32View::wake() { PostMessageW(window_, wakeMessage, 0, 0); }
@@ -270,10 +275,9 @@ bool Win32View::ensureBackBuffer(int width, int height) {
 }
 
 bool Win32View::drawFrame(double devicePixelRatio, const PaintFrame& paintFrame) {
-  RECT client{};
-  GetClientRect(window_, &client);
-  if (client.right <= 0 || client.bottom <= 0) return false;
-  if (!ensureBackBuffer(client.right, client.bottom)) return false;
+  const SIZE size = clientSize();
+  if (size.cx <= 0 || size.cy <= 0) return false;
+  if (!ensureBackBuffer(size.cx, size.cy)) return false;
   const PaintedFrame frame = renderer_.paint(bufferDc_, bufferWidth_, bufferHeight_,
                                              devicePixelRatio, bufferFresh_, paintFrame);
   if (!frame.painted) return false;

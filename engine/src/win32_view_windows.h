@@ -50,6 +50,7 @@ class Win32View : public ViewPlatform {
   void sendKeys(const std::vector<TimedKeyEvent>& events, bool* handled);
   void pointer(EnginePointerKind kind, EnginePointerButton button, LPARAM lparam);
   void resized();
+  SIZE clientSize() const;
   void paint();
   bool ensureBackBuffer(int width, int height);
 

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "canvas_recording_windows.h"
-
 namespace engine {
 namespace {
 
@@ -95,7 +93,7 @@ TEST_F(Direct2DRendererTest, DamageKeepsTheOtherPixelsOfTheLastFrame) {
   });
   const auto repaintAll = [&](std::vector<EngineRect> damage, bool wholeFrame) {
     return paint(1, wholeFrame, [&](EngineCanvas* canvas, double w, double h) {
-      declareDamage(canvas, damage.data(), static_cast<int>(damage.size()));
+      api_.damage(canvas, damage.data(), static_cast<int>(damage.size()));
       api_.fill(canvas, {{0, 0, w, h}, 0}, 0xFFAABBCC);
     });
   };
