@@ -170,9 +170,12 @@ void Replay::run(const EngineCanvas::Command& command) {
 
 }  // namespace
 
-void replay(const EngineCanvas& frame, const Direct2DCanvas& canvas) {
+void replay(const EngineCanvas& frame, const Direct2DCanvas& canvas, const EngineRect& visible) {
   Replay replaying(canvas);
-  for (const EngineCanvas::Command& command : frame.commands) replaying.run(command);
+  for (const EngineCanvas::Command& command : frame.commands) {
+    const bool drawing = command.op >= Op::fill;
+    if (!drawing || intersects(command.bounds, visible)) replaying.run(command);
+  }
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ struct Direct2DCanvas {
   GlowMasks* glows;
 };
 
-// Draws the frame's commands; the clips and transforms it leaves are undone.
-void replay(const EngineCanvas& frame, const Direct2DCanvas& canvas);
+// Draws the frame's commands that reach visible (logical pixels of the
+// view); the clips it leaves are undone.
+void replay(const EngineCanvas& frame, const Direct2DCanvas& canvas, const EngineRect& visible);
 
 }  // namespace engine

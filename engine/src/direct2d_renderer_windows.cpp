@@ -46,7 +46,7 @@ void Direct2DRenderer::reloadFonts() { text_.reloadFonts(); }
 
 PaintedFrame Direct2DRenderer::paint(HDC dc, int width, int height, double devicePixelRatio,
                                      bool wholeFrame, const ViewPlatform::PaintFrame& paintFrame) {
-  EngineCanvas frame;
+  EngineCanvas frame(text_);
   paintFrame(&frame, width / devicePixelRatio, height / devicePixelRatio);
   if (!frame.drew) return {false, {}};
   std::vector<PixelRect> changed{{0, 0, width, height}};
@@ -66,7 +66,10 @@ PaintedFrame Direct2DRenderer::paint(HDC dc, int width, int height, double devic
                           D2D1::Matrix3x2F::Translation(static_cast<float>(-rect.left),
                                                         static_cast<float>(-rect.top)));
     target_->Clear(D2D1::ColorF(0, 0, 0));
-    replay(frame, canvas);
+    replay(
+        frame, canvas,
+        {rect.left / devicePixelRatio, rect.top / devicePixelRatio,
+         (rect.right - rect.left) / devicePixelRatio, (rect.bottom - rect.top) / devicePixelRatio});
     if (target_->EndDraw() == static_cast<HRESULT>(D2DERR_RECREATE_TARGET)) {
       makeTarget();
       return {false, {}};

@@ -5,6 +5,7 @@
 #include "engine/embedder.h"
 #include "engine_core.h"
 #include "executable_folder.h"
+#include "module_loader.h"
 #include "sdl_view_linux.h"
 
 // The engine on Linux: the core, with SDL for the window and Cairo to paint.
@@ -38,9 +39,13 @@ EngineViewController* engine_view_controller_create(int width, int height,
   (void)width;
   (void)height;
   std::unique_ptr<EngineViewController> controller;
-  if (project && top_level) {
+  // The module comes first: without it, nothing is made.
+  const EngineModuleEntry entry =
+      project && top_level ? engine::loadModuleEntry(engine::projectPath(project->module_path))
+                           : nullptr;
+  if (entry) {
     controller = std::make_unique<EngineViewController>(*project, top_level);
-    if (!controller->core.runModule(*project)) controller.reset();
+    if (!controller->core.runModule(entry, *project)) controller.reset();
   }
   if (!controller) {
     std::fputs("Failed to create view controller.\n", stderr);

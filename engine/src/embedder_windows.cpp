@@ -8,6 +8,7 @@
 #include "engine/embedder.h"
 #include "engine_core.h"
 #include "executable_folder.h"
+#include "module_loader.h"
 #include "win32_view_windows.h"
 
 // The engine on Windows: the core, with a child window for the view and
@@ -31,12 +32,15 @@ EngineViewController* controllerOf(EngineInstance* instance) {
   return reinterpret_cast<EngineViewController*>(instance);
 }
 
+// The module comes first: without it, nothing is made, not even a window.
 std::unique_ptr<EngineViewController> createController(int width, int height,
                                                        const EngineProject& project,
                                                        HWND topLevel) {
+  const EngineModuleEntry entry = engine::loadModuleEntry(engine::projectPath(project.module_path));
+  if (!entry) return nullptr;
   try {
     auto controller = std::make_unique<EngineViewController>(project, topLevel, width, height);
-    if (controller->core.runModule(project)) return controller;
+    if (controller->core.runModule(entry, project)) return controller;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
   }

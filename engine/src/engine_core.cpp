@@ -6,9 +6,6 @@
 #include <mutex>
 #include <utility>
 
-#include "executable_folder.h"
-#include "module_loader.h"
-
 namespace engine {
 
 namespace {
@@ -76,14 +73,9 @@ EngineCore::~EngineCore() {
   // its may still be finishing a file write while the process ends.
 }
 
-bool EngineCore::runModule(const EngineProject& project) {
-  const EngineModuleEntry entry = loadModuleEntry(projectPath(project.module_path));
-  if (!entry) return false;
-  return runEntry(
-      entry, {project.entry_arguments, project.entry_arguments + project.entry_argument_count});
-}
-
-bool EngineCore::runEntry(EngineModuleEntry entry, std::vector<const char*> arguments) {
+bool EngineCore::runModule(EngineModuleEntry entry, const EngineProject& project) {
+  std::vector<const char*> arguments(project.entry_arguments,
+                                     project.entry_arguments + project.entry_argument_count);
   arguments.push_back(nullptr);
   const int status =
       entry(&services_, &module_, static_cast<int>(arguments.size() - 1), arguments.data());

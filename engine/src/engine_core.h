@@ -39,11 +39,9 @@ class EngineCore {
   EngineCore(const EngineCore&) = delete;
   EngineCore& operator=(const EngineCore&) = delete;
 
-  // Loads the module named by the project and runs its entry point. Returns
-  // false, after saying why on standard error, when that fails.
-  bool runModule(const EngineProject& project);
-  // Runs a module's entry point with arguments; false when it fails.
-  bool runEntry(EngineModuleEntry entry, std::vector<const char*> arguments);
+  // Runs the module's entry point with the project's arguments. Returns
+  // false, after saying why on standard error, when it fails.
+  bool runModule(EngineModuleEntry entry, const EngineProject& project);
 
   // From the platform.
   void onWake();

@@ -76,7 +76,7 @@ class EngineCoreTest : public ::testing::Test {
   EngineCoreTest() {
     fakeTime = EngineCore::Clock::time_point(std::chrono::hours(1));
     moduleLog = &log_;
-    EXPECT_TRUE(core_.runEntry(fakeEntry, {}));
+    EXPECT_TRUE(core_.runModule(fakeEntry, EngineProject{}));
   }
   ~EngineCoreTest() override { moduleLog = nullptr; }
 
