@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "user_preferences_windows.h"
 
@@ -292,14 +293,30 @@ bool Win32View::drawFrame(double devicePixelRatio, const PaintFrame& paintFrame)
   return true;
 }
 
+// Copies only the rectangles of the update region, not their bounding box,
+// which would take in all the unchanged pixels between a cap and the panel.
 void Win32View::paint() {
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  const bool known = GetUpdateRgn(window_, update, FALSE) > NULLREGION;
+  std::vector<RECT> rects;
+  if (known) {
+    std::vector<char> data(GetRegionData(update, 0, nullptr));
+    auto* region = reinterpret_cast<RGNDATA*>(data.data());
+    if (!data.empty() && GetRegionData(update, static_cast<DWORD>(data.size()), region)) {
+      const auto* first = reinterpret_cast<const RECT*>(region->Buffer);
+      rects.assign(first, first + region->rdh.nCount);
+    }
+  }
+  DeleteObject(update);
   PAINTSTRUCT paint{};
   HDC dc = BeginPaint(window_, &paint);
+  if (rects.empty()) rects.push_back(paint.rcPaint);
   // Before the first frame nothing is shown: no black, no half-built view.
   if (presented_) {
-    const RECT& area = paint.rcPaint;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, bufferDc_,
-           area.left, area.top, SRCCOPY);
+    for (const RECT& area : rects) {
+      BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, bufferDc_,
+             area.left, area.top, SRCCOPY);
+    }
   }
   EndPaint(window_, &paint);
 }
