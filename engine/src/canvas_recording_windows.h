@@ -17,6 +17,7 @@ class TextLayouts;
 // is recorded with the bounds of its pixels, so that a rectangle draws only
 // what reaches it.
 struct EngineCanvas {
+  // The drawings come last, from fill on.
   enum class Op { save, restore, translate, scale, clip, fill, stroke, gradient, glow, text };
   struct Command {
     Op op;

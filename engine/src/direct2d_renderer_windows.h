@@ -41,8 +41,6 @@ class Direct2DRenderer : public Renderer {
   PaintedFrame paint(HDC dc, int width, int height, double devicePixelRatio, bool wholeFrame,
                      const ViewPlatform::PaintFrame& paintFrame);
 
-  TextLayouts& text() { return text_; }
-
  private:
   void makeTarget();
 

@@ -35,8 +35,6 @@ class TextLayouts {
   void reloadFonts();
   // The layout of spec, for inspection.
   IDWriteTextLayout* layout(const EngineTextSpec& spec);
-  // The family that text without a family of its own asks for first.
-  const std::wstring& defaultFamily() const { return defaultFamily_; }
 
  private:
   struct Entry {
