@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/async/ui_thread.h"
 #include "toolkit/async/unhandled_error.h"
@@ -11,7 +12,10 @@ namespace ui {
 
 namespace {
 
-std::unique_ptr<EngineBinding> installed;
+// Never destroyed: the module has no shutdown step, and destroying its state
+// while the process exits would join the settings writer, which Windows has
+// already stopped by then, so the process would never end.
+EngineBinding* installed = nullptr;
 
 // The engine cannot take an exception: report it and go on with the next event.
 template <class F>
@@ -126,7 +130,7 @@ void EngineBinding::onBrightness(void* module, EngineBrightness brightness) {
 
 EngineBinding& installEngineBinding(const EngineServices& services,
                                     EngineModuleCallbacks& callbacks) {
-  installed = std::make_unique<EngineBinding>(services);
+  delete std::exchange(installed, new EngineBinding(services));
   installed->connect(callbacks);
   setUiTaskPoster([&services](std::chrono::milliseconds delay, UiTask task) {
     auto* owned = new UiTask(std::move(task));
