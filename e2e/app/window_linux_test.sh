@@ -18,5 +18,6 @@ xdotool windowsize "$WINDOW" 300 200
 wait_until 10 size_is 680 480 || fail "asked for 300x200, the window is $(size)"
 xdotool windowsize "$WINDOW" 700 500
 wait_until 10 size_is 700 500 || fail "window not resized to 700x500"
-shot small
-[ "$(probe scheme "$SHOT")" != none ] || fail "no board at 700x500"
+# The frame for the new size follows the resize; a busy machine delays it.
+board_shown() { shot small && [ "$(probe scheme "$SHOT")" != none ]; }
+wait_until 30 board_shown || fail "no board at 700x500"

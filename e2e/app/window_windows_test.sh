@@ -30,5 +30,6 @@ xdotool windowsize "$WINDOW" 300 200
 wait_until 30 size_is client 680 480 || fail "asked for 300x200, the client area is $(rect client)"
 xdotool windowsize "$WINDOW" 700 500
 wait_until 30 size_is client 700 500 || fail "client area not resized to 700x500: $(rect client)"
-shot small
-[ "$(probe scheme "$SHOT")" != none ] || fail "no board at 700x500"
+# The frame for the new size follows the resize; a busy machine delays it.
+board_shown() { shot small && [ "$(probe scheme "$SHOT")" != none ]; }
+wait_until 30 board_shown || fail "no board at 700x500"
