@@ -77,7 +77,8 @@ xdotool windowfocus --sync "$window"
 # A, S and D pressed one after another, then Right Ctrl held while Space goes down.
 for key in 38 39 40; do xdotool keydown "$key" keyup "$key"; done
 xdotool keydown 105 keydown 65
-sleep 0.3
+# Wine takes longer than the Linux program to show a key.
+sleep 1
 /usr/bin/import -window root "$shot"
 xdotool keyup 65 keyup 105
 echo "No display here: the program ran on a virtual display; screenshot: $shot"
