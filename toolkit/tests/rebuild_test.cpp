@@ -35,6 +35,18 @@ class Probe : public StatelessWidget {
   bool reads_;
 };
 
+// Says it describes the same as another with its name.
+class Label : public Probe {
+ public:
+  explicit Label(std::string name) : Probe(name, true), name_(std::move(name)) {}
+  bool describesSameAs(const WidgetBase& other) const override {
+    return static_cast<const Label&>(other).name_ == name_;
+  }
+
+ private:
+  std::string name_;
+};
+
 // Holds a number and a list of names, both set by tests.
 class Holder : public StatefulWidget {
  public:
@@ -46,6 +58,9 @@ class HolderState : public State<Holder> {
   static inline HolderState* last = nullptr;
   void initState() override { last = this; }
   Widget build(BuildContext&) override { return Inherited<int>(number, content); }
+  void setLabel(const std::string& name) {
+    setState([&] { content = Column({Label(name)}); });
+  }
   void setNames(const std::vector<std::string>& names) {
     std::vector<Widget> children;
     for (const std::string& name : names) children.push_back(keyed(name, Probe(name, true)));
@@ -74,6 +89,24 @@ TEST(Rebuild, OnlyDependentsOfAChangedValueAreBuiltAgain) {
   ASSERT_TRUE(view.pump());
   EXPECT_EQ(builds, (std::map<std::string, int>{{"reader", 2}, {"still", 1}}));
   EXPECT_FALSE(view.pump());  // nothing left to do: no further frame
+}
+
+TEST(Rebuild, AWidgetThatDescribesTheSameAsTheLastIsNotBuiltAgain) {
+  builds.clear();
+  TestView view{Holder()};
+  view.frame();
+  HolderState::last->setLabel("label");
+  view.pump();
+  HolderState::last->setLabel("label");
+  view.pump();
+  EXPECT_EQ(builds["label"], 1);
+  // What it depends on still builds it again, and so does a new description.
+  HolderState::last->setState([] { HolderState::last->number = 2; });
+  view.pump();
+  EXPECT_EQ(builds["label"], 2);
+  HolderState::last->setLabel("other");
+  view.pump();
+  EXPECT_EQ(view.canvas().texts(), (std::vector<std::string>{"other=2"}));
 }
 
 TEST(Rebuild, ElementsAreKeptByKeyAcrossReordering) {

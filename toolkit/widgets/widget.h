@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace ui {
@@ -16,6 +17,13 @@ class WidgetBase {
  public:
   virtual ~WidgetBase() = default;
   virtual std::unique_ptr<Element> createElement() const = 0;
+  // Whether other, of the same type, describes exactly what this does: its
+  // element then keeps what it built. Worth saying for widgets built anew
+  // often with the same content and a large subtree.
+  virtual bool describesSameAs(const WidgetBase& other) const {
+    (void)other;
+    return false;
+  }
 };
 
 // A shared handle to a widget plus an optional key. Between two builds an
@@ -35,7 +43,12 @@ class Widget {
   }
   const std::string& key() const { return key_; }
   const WidgetBase& node() const { return *node_; }
-  bool sameAs(const Widget& other) const { return node_ == other.node_ && key_ == other.key_; }
+  // The same widget, or one of the same type that describes the same.
+  bool sameAs(const Widget& other) const {
+    return key_ == other.key_ && (node_ == other.node_ ||
+                                  (node_ && other.node_ && typeid(*node_) == typeid(*other.node_) &&
+                                   node_->describesSameAs(*other.node_)));
+  }
   bool canUpdate(const Widget& other) const {
     return key_ == other.key_ && typeid(*node_) == typeid(*other.node_);
   }

@@ -25,13 +25,15 @@ struct CapLook {
   std::optional<ui::Glow> glow;
 };
 
-CapLook lookFor(std::string_view id, const LumState& state, const ui::ColorScheme& colors) {
-  if (state.pressed->contains(id)) {
-    return {colors.primary, colors.onPrimary, 700, std::nullopt,
-            ui::Glow{ui::Color(colors.primary).withOpacity(0.5), 10, 1}};
-  }
-  if (state.tested->contains(id)) {
-    return {colors.primaryContainer, colors.onPrimaryContainer, 500, std::nullopt, std::nullopt};
+CapLook lookFor(KeyStatus status, const ui::ColorScheme& colors) {
+  switch (status) {
+    case KeyStatus::held:
+      return {colors.primary, colors.onPrimary, 700, std::nullopt,
+              ui::Glow{ui::Color(colors.primary).withOpacity(0.5), 10, 1}};
+    case KeyStatus::tested:
+      return {colors.primaryContainer, colors.onPrimaryContainer, 500, std::nullopt, std::nullopt};
+    case KeyStatus::untested:
+      break;
   }
   return {colors.surfaceContainerHighest, colors.outline, 500, ui::Border{colors.outlineVariant, 1},
           std::nullopt};
@@ -39,11 +41,23 @@ CapLook lookFor(std::string_view id, const LumState& state, const ui::ColorSchem
 
 }  // namespace
 
+KeyStatus keyStatus(std::string_view id, const LumState& state) {
+  if (state.pressed->contains(id)) return KeyStatus::held;
+  if (state.tested->contains(id)) return KeyStatus::tested;
+  return KeyStatus::untested;
+}
+
+bool Key::describesSameAs(const ui::WidgetBase& other) const {
+  const Key& key = static_cast<const Key&>(other);
+  return key.status_ == status_ && key.slot_.id == slot_.id && key.slot_.label == slot_.label &&
+         key.slot_.width == slot_.width;
+}
+
 double capFontSize(std::string_view label) { return utf16Length(label) <= 2 ? 13 : 10; }
 
 ui::Widget Key::build(ui::BuildContext& context) const {
   const ui::Theme& theme = ui::Theme::of(context);
-  const CapLook look = lookFor(slot_.id, *state_, theme.colors);
+  const CapLook look = lookFor(status_, theme.colors);
   return ui::Container({.width = slot_.width * board::keyUnit - board::spacing,
                         .height = board::capHeight,
                         .decoration = ui::BoxDecoration{.color = look.fill,

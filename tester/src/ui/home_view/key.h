@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <string_view>
 
 #include "tester/src/di/lum_state.h"
 #include "tester/src/logic/models.h"
@@ -8,16 +8,22 @@
 
 namespace lumacet {
 
-// One key cap, in the look of what the tester knows of its key.
+// What the tester knows of a key: it decides the look of the key's cap.
+enum class KeyStatus { untested, tested, held };
+KeyStatus keyStatus(std::string_view id, const LumState& state);
+
+// One key cap, in the look of its key's status.
 class Key : public ui::StatelessWidget {
  public:
-  Key(KeySlot slot, std::shared_ptr<const LumState> state)
-      : slot_(slot), state_(std::move(state)) {}
+  Key(KeySlot slot, KeyStatus status) : slot_(slot), status_(status) {}
   ui::Widget build(ui::BuildContext& context) const override;
+  // The board is built anew on every key event: only caps whose status
+  // changed build again.
+  bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   KeySlot slot_;
-  std::shared_ptr<const LumState> state_;
+  KeyStatus status_;
 };
 
 // 13 for labels of one or two UTF-16 code units, else 10.

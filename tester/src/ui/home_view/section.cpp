@@ -16,7 +16,7 @@ ui::Widget Section::build(ui::BuildContext&) const {
         slots.push_back(ui::SizedBox({.width = slot.width * board::keyUnit}));
         continue;
       }
-      slots.push_back(Key(slot, state_));
+      slots.push_back(Key(slot, keyStatus(slot.id, *state_)));
       slots.push_back(ui::SizedBox({.width = board::spacing}));
     }
     rows.push_back(ui::Row(std::move(slots), {.size = ui::MainAxisSize::min}));
@@ -24,6 +24,21 @@ ui::Widget Section::build(ui::BuildContext&) const {
   }
   return ui::Column(std::move(rows),
                     {.cross = ui::CrossAxisAlignment::start, .size = ui::MainAxisSize::min});
+}
+
+bool Section::describesSameAs(const ui::WidgetBase& other) const {
+  const Section& section = static_cast<const Section&>(other);
+  if (section.block_.data() != block_.data() || section.block_.size() != block_.size()) {
+    return false;
+  }
+  for (const KeyRow& row : block_) {
+    for (const KeySlot& slot : row) {
+      if (!slot.id.empty() && keyStatus(slot.id, *section.state_) != keyStatus(slot.id, *state_)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace lumacet

@@ -15,6 +15,9 @@ class Section : public ui::StatelessWidget {
   Section(KeyBlock block, std::shared_ptr<const LumState> state)
       : block_(block), state_(std::move(state)) {}
   ui::Widget build(ui::BuildContext& context) const override;
+  // The board is built anew on every key event: only the block of a key
+  // whose status changed builds again.
+  bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   KeyBlock block_;
