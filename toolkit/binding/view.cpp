@@ -59,6 +59,7 @@ void View::paint(EngineCanvas* canvas) {
         return metrics;
       },
       data_.size, data_.devicePixelRatio);
+  if (shown_) next->reserveLike(*shown_);
   Canvas recorder(DisplayList::api(), next->handle());
   root_->paint(recorder);
   const EngineCanvasApi& api = *services_.canvas;

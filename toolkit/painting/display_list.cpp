@@ -97,6 +97,13 @@ EngineTextSpec TextCall::spec() const {
 DisplayList::DisplayList(Measure measure, Size view, double devicePixelRatio)
     : measure_(std::move(measure)), view_(view), devicePixelRatio_(devicePixelRatio) {}
 
+void DisplayList::reserveLike(const DisplayList& other) {
+  steps_.reserve(other.steps_.size());
+  drawings_.reserve(other.drawings_.size());
+  clips_.reserve(other.clips_.size());
+  bounds_.reserve(other.bounds_.size());
+}
+
 void DisplayList::record(DrawCall call) {
   const size_t hash =
       mix(hashOf(hashCall(call), state_.scale, state_.translation.x, state_.translation.y),
@@ -244,41 +251,67 @@ void DisplayList::reuseBounds(size_t i, const DisplayList& other, size_t j) {
 }
 
 void DisplayList::replay(const EngineCanvasApi& api, EngineCanvas* canvas) const {
-  replaySteps(api, canvas, [](size_t) { return true; });
+  for (const Step& step : steps_) emit(api, canvas, step);
+}
+
+void DisplayList::emit(const EngineCanvasApi& api, EngineCanvas* canvas, const Step& step) const {
+  switch (step.kind) {
+    case StepKind::save:
+      api.save(canvas);
+      break;
+    case StepKind::restore:
+      api.restore(canvas);
+      break;
+    case StepKind::translate:
+      api.translate(canvas, step.by.x, step.by.y);
+      break;
+    case StepKind::scale:
+      api.scale(canvas, step.by.x);
+      break;
+    case StepKind::clip: {
+      const Clip& clip = clips_[step.index];
+      api.clip(canvas, engineArea(clip.rect, clip.radius));
+      break;
+    }
+    case StepKind::draw:
+      draw(api, canvas, drawings_[step.index].call);
+      break;
+  }
 }
 
 void DisplayList::replay(const EngineCanvasApi& api, EngineCanvas* canvas,
                          const std::vector<Rect>& areas) const {
-  replaySteps(api, canvas, [&](size_t i) {
-    const Rect box = bounds(i);
-    return std::any_of(areas.begin(), areas.end(),
-                       [&](const Rect& area) { return area.overlaps(box); });
-  });
-}
-
-void DisplayList::replaySteps(const EngineCanvasApi& api, EngineCanvas* canvas,
-                              const std::function<bool(size_t)>& draws) const {
+  // Transforms and clips reach the engine only on the way to a drawing: a
+  // part of the tree with nothing to draw costs the engine nothing.
+  std::vector<const Step*> pending;
+  std::vector<bool> saveEmitted;
   for (const Step& step : steps_) {
     switch (step.kind) {
       case StepKind::save:
-        api.save(canvas);
+        saveEmitted.push_back(false);
+        pending.push_back(&step);
         break;
       case StepKind::restore:
-        api.restore(canvas);
+        if (saveEmitted.back()) {
+          emit(api, canvas, step);
+        } else {
+          while (pending.back()->kind != StepKind::save) pending.pop_back();
+          pending.pop_back();
+        }
+        saveEmitted.pop_back();
         break;
-      case StepKind::translate:
-        api.translate(canvas, step.by.x, step.by.y);
-        break;
-      case StepKind::scale:
-        api.scale(canvas, step.by.x);
-        break;
-      case StepKind::clip: {
-        const Clip& clip = clips_[step.index];
-        api.clip(canvas, engineArea(clip.rect, clip.radius));
-        break;
-      }
       case StepKind::draw:
-        if (draws(step.index)) draw(api, canvas, drawings_[step.index].call);
+        if (std::none_of(areas.begin(), areas.end(),
+                         [&](const Rect& area) { return area.overlaps(bounds(step.index)); })) {
+          break;
+        }
+        for (const Step* waiting : pending) emit(api, canvas, *waiting);
+        pending.clear();
+        std::fill(saveEmitted.begin(), saveEmitted.end(), true);
+        emit(api, canvas, step);
+        break;
+      default:
+        pending.push_back(&step);
         break;
     }
   }

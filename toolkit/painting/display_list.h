@@ -89,6 +89,9 @@ class DisplayList {
   DisplayList(const DisplayList&) = delete;
   DisplayList& operator=(const DisplayList&) = delete;
 
+  // Makes room for as much as other holds: frames of one view are alike.
+  void reserveLike(const DisplayList& other);
+
   static const EngineCanvasApi& api();
   EngineCanvas* handle() { return reinterpret_cast<EngineCanvas*>(this); }
 
@@ -101,12 +104,10 @@ class DisplayList {
   Rect bounds(size_t i) const;
   // Takes the bounds of the same drawing j of other instead of working them out.
   void reuseBounds(size_t i, const DisplayList& other, size_t j);
-  Rect viewBox() const { return {0, 0, view_.width, view_.height}; }
-  double devicePixelRatio() const { return devicePixelRatio_; }
 
   void replay(const EngineCanvasApi& api, EngineCanvas* canvas) const;
-  // Replays the transforms and clips, and only the drawings whose bounds
-  // meet one of areas.
+  // Replays only the drawings whose bounds meet one of areas, and the
+  // transforms and clips they are drawn under.
   void replay(const EngineCanvasApi& api, EngineCanvas* canvas,
               const std::vector<Rect>& areas) const;
 
@@ -135,8 +136,8 @@ class DisplayList {
   void record(DrawCall call);
   bool sameClips(int mine, const DisplayList& other, int theirs) const;
   Rect localBounds(const DrawCall& call) const;
-  void replaySteps(const EngineCanvasApi& api, EngineCanvas* canvas,
-                   const std::function<bool(size_t)>& draws) const;
+  Rect viewBox() const { return {0, 0, view_.width, view_.height}; }
+  void emit(const EngineCanvasApi& api, EngineCanvas* canvas, const Step& step) const;
 
   Measure measure_;
   Size view_;
