@@ -25,6 +25,7 @@ for case in HKCU:ko HKLM:ja none:en; do
     click_at ${icons[0]}
     wait_until 10 scheme_is light || fail "first theme press shows $(probe scheme "$SHOT")"
     click_at ${icons[0]}
+    rest_pointer
     wait_until 10 scheme_is dark || fail "second theme press shows $(probe scheme "$SHOT")"
   fi
   stop_app
