@@ -9,10 +9,12 @@ set -euo pipefail
 rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
 e2e_pids=()
-# Commands that stop what a PID does not reach (Wine's server), run first.
+# Commands that stop what a PID does not reach (Wine's server), run first,
+# the last added first; e2e_status holds the test's exit status by then.
 e2e_stops=()
 
 e2e_cleanup() {
+  e2e_status=$?
   local i pid shot
   for ((i = ${#e2e_stops[@]} - 1; i >= 0; i--)); do eval "${e2e_stops[i]}" || true; done
   for ((i = ${#e2e_pids[@]} - 1; i >= 0; i--)); do
