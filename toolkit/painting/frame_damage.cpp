@@ -24,6 +24,9 @@ bool worthJoining(Rect a, Rect b) { return waste(a, b) <= std::min(a.area(), b.a
 }  // namespace
 
 std::vector<Rect> mergeAreas(std::vector<Rect> areas, size_t most) {
+  // Past this many apart, painting their joint box costs less than sorting
+  // them out, and it keeps the sorting quick.
+  const size_t crowd = 4 * most;
   std::vector<Rect> merged;
   for (Rect area : areas) {
     if (area.isEmpty()) continue;
@@ -38,6 +41,11 @@ std::vector<Rect> mergeAreas(std::vector<Rect> areas, size_t most) {
       }
     }
     merged.push_back(area);
+    if (merged.size() > crowd) {
+      Rect all;
+      for (const Rect& r : merged) all = all.unite(r);
+      merged = {all};
+    }
   }
   while (merged.size() > most) {
     size_t bestA = 0, bestB = 1;

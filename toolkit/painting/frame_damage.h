@@ -16,7 +16,7 @@ namespace ui {
 std::vector<Rect> frameDamage(const DisplayList& previous, DisplayList& next);
 
 // Joins boxes whose joint box wastes little, then the closest ones until at
-// most most remain.
+// most most remain; a crowd of far boxes becomes one box around them all.
 std::vector<Rect> mergeAreas(std::vector<Rect> areas, size_t most);
 
 }  // namespace ui

@@ -217,12 +217,15 @@ TEST(FrameDamage, MergesNearbyBoxesAndKeepsFewWithoutLosingAny) {
   };
   std::vector<Rect> scattered;
   for (int i = 0; i < 12; ++i) scattered.push_back({i * 50.0, (i % 3) * 80.0, 10, 10});
+  std::vector<Rect> crowd;
+  for (int i = 0; i < 40; ++i) crowd.push_back({(i % 8) * 50.0, (i / 8) * 80.0, 10, 10});
   const Case cases[] = {
       {"lines just apart join", {{0, 0, 100, 20}, {0, 24, 100, 20}}, 1},
       {"a box inside another joins", {{0, 0, 100, 100}, {10, 10, 5, 5}}, 1},
       {"far boxes stay apart", {{0, 0, 10, 10}, {300, 200, 10, 10}}, 2},
       {"empty boxes go", {{0, 0, 0, 10}, {5, 5, 10, 0}}, 0},
       {"many far boxes end up as the most allowed", scattered, 8},
+      {"a crowd of far boxes becomes one around them all", crowd, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
