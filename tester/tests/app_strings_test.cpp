@@ -4,22 +4,20 @@
 
 #include <set>
 #include <string>
-
-#include "tester/src/l10n/app_strings_en.h"
+#include <string_view>
 
 namespace lumacet {
 namespace {
 
 using morvek::MorvekLocale;
 
-// One or two texts per language, spread over every member, so that a
-// language wired to the wrong instance or a shifted column shows up.
+// One or two texts per language, spread over every field, so that a
+// language wired to the wrong record or a shifted column shows up.
 TEST(AppStrings, TextsOfEachLanguage) {
-  using Text = std::string (AppStrings::*)() const;
   struct Row {
     MorvekLocale locale;
-    Text member;
-    const char* expected;
+    std::string_view AppStrings::*field;
+    std::string_view expected;
   };
   const Row rows[] = {
       {MorvekLocale::cs, &AppStrings::statusHeader, "Stav"},
@@ -69,7 +67,7 @@ TEST(AppStrings, TextsOfEachLanguage) {
        "好的键盘能同时识别 6 个或更多。Win 键会打开开始菜单——这是正常现象。"},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ((appStringsFor(row.locale).*row.member)(), row.expected)
+    EXPECT_EQ(appStringsFor(row.locale).*row.field, row.expected)
         << "language " << static_cast<int>(row.locale);
   }
 }
@@ -111,7 +109,7 @@ TEST(AppStrings, EveryLanguageHasItsOwnTexts) {
 }
 
 TEST(AppStrings, LanguageWithoutEntryFallsBackToEnglish) {
-  EXPECT_EQ(&appStringsFor(static_cast<MorvekLocale>(99)), &appStringsEn);
+  EXPECT_EQ(&appStringsFor(static_cast<MorvekLocale>(99)), &appStringsFor(MorvekLocale::en));
 }
 
 }  // namespace

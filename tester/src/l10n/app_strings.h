@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "frame/src/app/locale.h"
 #include "toolkit/cells/cells.h"
@@ -9,24 +10,24 @@
 namespace lumacet {
 
 // The tester's own texts in one interface language. Counts are joined as
-// plain decimal digits; the words never change with the count.
-class AppStrings {
- public:
-  virtual std::string statusHeader() const = 0;
-  virtual std::string testedLine(std::size_t tested, std::size_t total) const = 0;
-  virtual std::string heldLine(std::size_t held) const = 0;
-  virtual std::string maxLine(std::size_t most) const = 0;
-  virtual std::string lastKeyHeader() const = 0;
-  virtual std::string lastKeyNone() const = 0;
-  virtual std::string resetButton() const = 0;
-  virtual std::string infoText() const = 0;
-  virtual std::string layoutNote() const = 0;
-  virtual std::string focusHint() const = 0;
+// plain decimal digits between fixed pieces; the words never change with the
+// count.
+struct AppStrings {
+  std::string_view statusHeader;
+  std::string_view testedBefore;
+  std::string_view testedBetween;
+  std::string_view heldBefore;
+  std::string_view maxBefore;
+  std::string_view lastKeyHeader;
+  std::string_view lastKeyNone;
+  std::string_view resetButton;
+  std::string_view infoText;
+  std::string_view layoutNote;
+  std::string_view focusHint;
 
- protected:
-  // The instances are constants that live for the whole run; nobody deletes
-  // one through this interface.
-  ~AppStrings() = default;
+  std::string testedLine(std::size_t tested, std::size_t total) const;
+  std::string heldLine(std::size_t held) const;
+  std::string maxLine(std::size_t most) const;
 };
 
 // The texts of a language; English for a language without its own.

@@ -19,7 +19,7 @@ ui::Widget BoardAreaState::build(ui::BuildContext& context) {
   const auto& state = context.watch(lumProvider);
   const AppStrings& strings = *context.watch(appStringsProvider);
   std::vector<ui::Widget> content;
-  if (state->focusLost) content.push_back(FocusHint(strings.focusHint()));
+  if (state->focusLost) content.push_back(FocusHint(std::string(strings.focusHint)));
   content.push_back(ui::Expanded(BoardView(state)));
   return ui::PointerArea(
       {.onTap = [this] { focusNode_.requestFocus(); }},

@@ -21,7 +21,7 @@ ui::Widget gap(double height) { return ui::SizedBox({.height = height}); }
 
 ui::Widget lastKey(const LumState& state, const AppStrings& strings, const ui::Theme& theme) {
   const ui::TextStyle muted = theme.text.bodyMedium.withColor(theme.colors.outline);
-  if (!state.lastId) return ui::Text(strings.lastKeyNone(), muted);
+  if (!state.lastId) return ui::Text(std::string(strings.lastKeyNone), muted);
   return ui::Column(
       {ui::Text(lastKeyLabel(state), theme.text.headlineSmall.withWeight(700)),
        ui::Text(hidLabel(state.lastHid.value_or(0)),
@@ -39,7 +39,7 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
   return ui::Padding(
       16, ui::Column(
               {
-                  morvek::MorvekSectionHeader(strings.statusHeader()),
+                  morvek::MorvekSectionHeader(std::string(strings.statusHeader)),
                   gap(8),
                   ui::Text(strings.testedLine(state.tested->size(), totalKeyCount()),
                            theme.text.titleMedium.withWeight(700).withColor(theme.colors.primary)),
@@ -48,7 +48,7 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
                   gap(2),
                   StatLine(strings.maxLine(state.maxRollover)),
                   gap(16),
-                  morvek::MorvekSectionHeader(strings.lastKeyHeader()),
+                  morvek::MorvekSectionHeader(std::string(strings.lastKeyHeader)),
                   gap(8),
                   lastKey(state, strings, theme),
                   // What is left is halved between empty space and
