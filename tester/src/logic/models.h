@@ -15,6 +15,9 @@ struct KeySlot {
   std::string_view label;
   // In key units: one unit is the width of a letter key.
   double width;
+  // A cap that also covers the row below (the tall Enter): the lower part's
+  // width, flush with the right edge; that row holds a gap where it sits.
+  double lowerWidth = 0;
 };
 
 using KeyRow = std::span<const KeySlot>;
