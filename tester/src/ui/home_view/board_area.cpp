@@ -2,6 +2,7 @@
 
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
+#include "tester/src/logic/key_layouts.h"
 #include "tester/src/logic/models.h"
 #include "tester/src/ui/home_view/board_view.h"
 #include "tester/src/ui/home_view/focus_hint.h"
@@ -20,7 +21,7 @@ ui::Widget BoardAreaState::build(ui::BuildContext& context) {
   const AppStrings& strings = *context.watch(appStringsProvider);
   std::vector<ui::Widget> content;
   if (state->focusLost) content.push_back(FocusHint(std::string(strings.focusHint)));
-  content.push_back(ui::Expanded(BoardView(state)));
+  content.push_back(ui::Expanded(BoardView(defaultLayout(), state)));
   return ui::PointerArea(
       {.onTap = [this] { focusNode_.requestFocus(); }},
       ui::Focus({.node = &focusNode_,

@@ -1,6 +1,5 @@
 #include "tester/src/ui/home_view/board_view.h"
 
-#include "tester/src/logic/models.h"
 #include "tester/src/ui/home_view/board_metrics.h"
 #include "tester/src/ui/home_view/section.h"
 #include "toolkit/layout/flex.h"
@@ -15,7 +14,7 @@ namespace lumacet {
 ui::Widget BoardView::build(ui::BuildContext& context) const {
   const ui::ColorScheme& colors = ui::Theme::of(context).colors;
   std::vector<ui::Widget> blocks;
-  for (const KeyBlock& block : boardBlocks) {
+  for (const KeyBlock& block : layout_->blocks) {
     if (!blocks.empty()) blocks.push_back(ui::SizedBox({.width = board::blockGap}));
     blocks.push_back(Section(block, state_));
   }

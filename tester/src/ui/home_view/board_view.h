@@ -3,18 +3,21 @@
 #include <memory>
 
 #include "tester/src/di/lum_state.h"
+#include "tester/src/logic/key_layouts.h"
 #include "toolkit/widgets/stateless.h"
 
 namespace lumacet {
 
-// The framed board with its three blocks, centred in the room it is given
+// The framed board with its layout's blocks, centred in the room it is given
 // and scaled down uniformly when it does not fit at its natural size.
 class BoardView : public ui::StatelessWidget {
  public:
-  explicit BoardView(std::shared_ptr<const LumState> state) : state_(std::move(state)) {}
+  BoardView(const KeyLayout& layout, std::shared_ptr<const LumState> state)
+      : layout_(&layout), state_(std::move(state)) {}
   ui::Widget build(ui::BuildContext& context) const override;
 
  private:
+  const KeyLayout* layout_;
   std::shared_ptr<const LumState> state_;
 };
 
