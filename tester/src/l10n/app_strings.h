@@ -9,9 +9,9 @@
 
 namespace lumacet {
 
-// The tester's own texts in one interface language. Counts are joined as
-// plain decimal digits between fixed pieces; the words never change with the
-// count.
+// The tester's own texts in one interface language. Counts and names are
+// joined between fixed pieces; counts as plain decimal digits, so the words
+// never change with the count.
 struct AppStrings {
   std::string_view statusHeader;
   std::string_view testedBefore;
@@ -24,10 +24,42 @@ struct AppStrings {
   std::string_view infoText;
   std::string_view layoutNote;
   std::string_view focusHint;
+  std::string_view layoutHeader;
+  std::string_view layoutMenuTooltip;
+  std::string_view sizeMenuTooltip;
+  std::string_view layoutAnsi;
+  std::string_view layoutIso;
+  std::string_view layoutJis;
+  std::string_view layoutKorean;
+  std::string_view layoutAbnt2;
+  std::string_view sizeFull;
+  std::string_view sizeTenkeyless;
+  std::string_view sizeSeventyFive;
+  std::string_view sizeSixty;
+  std::string_view keyCountBefore;
+  std::string_view keyCountAfter;
+  std::string_view layoutNoteBefore;
+  std::string_view layoutNoteAfterLayout;
+  std::string_view layoutNoteAfterSize;
+  std::string_view layoutNoteAfterKeys;
+  // Where the size name reads as an ordinary word mid-sentence, its capital
+  // (always an ASCII letter in such languages) becomes small.
+  bool layoutNoteLowersSize;
+  std::string_view layoutHintBefore;
+  std::string_view layoutHintBetween;
+  std::string_view layoutHintAfter;
+  std::string_view switchLayoutBefore;
+  std::string_view switchLayoutAfter;
+  std::string_view dismissHint;
 
   std::string testedLine(std::size_t tested, std::size_t total) const;
   std::string heldLine(std::size_t held) const;
   std::string maxLine(std::size_t most) const;
+  std::string keyCount(std::size_t keys) const;
+  std::string layoutNoteFor(std::string_view layoutName, std::string_view sizeName,
+                            std::size_t keys) const;
+  std::string layoutHint(std::string_view hidCode, std::string_view layoutName) const;
+  std::string switchLayoutButton(std::string_view layoutName) const;
 };
 
 // The texts of a language; English for a language without its own.
