@@ -144,7 +144,7 @@ TEST(BoardLayoutTest, CapLooksFollowTheState) {
   // A held again after being tested, S tested, every other cap untested.
   const auto& canvas = screen.canvas();
   ASSERT_EQ(canvas.fillsOf(colors.primary).size(), 1u);
-  EXPECT_EQ(canvas.fillsOf(colors.primaryContainer).size(), 1u);
+  EXPECT_EQ(canvas.fillsOf(screen.theme().success.colorContainer).size(), 1u);
   EXPECT_EQ(canvas.fillsOf(colors.surfaceContainerHighest).size(), 102u);
   const auto glows = canvas.ofKind(ui::testing::OpKind::glow);
   ASSERT_EQ(glows.size(), 1u);
@@ -154,7 +154,7 @@ TEST(BoardLayoutTest, CapLooksFollowTheState) {
   EXPECT_EQ(glows[0]->rect, screen.capRects().at("keyA"));
   EXPECT_EQ(canvas.findText("A")->color, colors.onPrimary);
   EXPECT_EQ(canvas.findText("A")->spec.weight, 700);
-  EXPECT_EQ(canvas.findText("S")->color, colors.onPrimaryContainer);
+  EXPECT_EQ(canvas.findText("S")->color, screen.theme().success.onColorContainer);
   EXPECT_EQ(canvas.findText("D")->color, colors.outline);
   // Only untested caps have a border, and the frame.
   EXPECT_EQ(canvas.ofKind(ui::testing::OpKind::stroke).size(), 102u + 1u);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/src/app/app_providers.h"
+#include "frame/src/ui/theme.h"
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/logic/models.h"
 #include "toolkit/widgets/inherited.h"
@@ -23,7 +24,7 @@ ui::Future<void> MemorySettings::setString(const std::string& key, const std::st
 }
 
 ScreenHarness::ScreenHarness(ui::Widget screen, ui::Size size)
-    : theme_(ui::Theme::fromSeed(0xFF3D5AFE, ui::Brightness::light)) {
+    : theme_(morvek::MorvekTheme::light()) {
   const std::shared_ptr<morvek::SettingsService> settings = std::make_shared<MemorySettings>();
   view_ = std::make_unique<ui::testing::TestView>(
       ui::Inherited<ui::Theme>(theme_, std::move(screen)), size,
@@ -60,7 +61,7 @@ std::map<std::string, ui::Rect> ScreenHarness::capRects() const {
   size_t next = 0;
   for (const ui::testing::PaintOp* fill : canvas().ofKind(ui::testing::OpKind::fill)) {
     const uint32_t c = fill->color.argb;
-    if (c != colors.surfaceContainerHighest && c != colors.primaryContainer &&
+    if (c != colors.surfaceContainerHighest && c != theme_.success.colorContainer &&
         c != colors.primary) {
       continue;
     }

@@ -81,7 +81,7 @@ std::optional<BoardPlacement> locateBoard(const Image& image, const ui::ColorSch
 
 std::string lookOf(uint32_t pixel, const ui::ColorScheme& scheme) {
   if (pixel == (scheme.primary & 0xFFFFFF)) return "held";
-  if (pixel == (scheme.primaryContainer & 0xFFFFFF)) return "tested";
+  if (pixel == (programSuccess(scheme.brightness).colorContainer & 0xFFFFFF)) return "tested";
   if (pixel == (scheme.surfaceContainerHighest & 0xFFFFFF)) return "untested";
   char text[16];
   std::snprintf(text, sizeof text, "other:%06X", pixel);

@@ -2,10 +2,23 @@
 
 #include <map>
 
+#include "toolkit/material/color/harmonize.h"
+
 namespace probe {
 
+namespace {
+
+constexpr uint32_t kSeed = 0xFF3D5AFE;
+constexpr uint32_t kSuccess = 0xFF4CAF50;
+
+}  // namespace
+
 ui::ColorScheme programScheme(ui::Brightness brightness) {
-  return ui::ColorScheme::fromSeed(0xFF3D5AFE, brightness);
+  return ui::ColorScheme::fromSeed(kSeed, brightness);
+}
+
+ui::CustomColorGroup programSuccess(ui::Brightness brightness) {
+  return ui::CustomColorGroup::fromColor(ui::harmonize(kSuccess, kSeed), brightness);
 }
 
 std::optional<uint32_t> colorByName(const ui::ColorScheme& scheme, const std::string& name) {

@@ -1,5 +1,7 @@
 #include "frame/src/ui/theme.h"
 
+#include "toolkit/material/color/harmonize.h"
+
 namespace morvek {
 
 ui::Theme MorvekTheme::light() { return base(ui::Brightness::light); }
@@ -9,6 +11,8 @@ ui::Theme MorvekTheme::dark() { return base(ui::Brightness::dark); }
 ui::Theme MorvekTheme::base(ui::Brightness brightness) {
   ui::Theme theme = ui::Theme::fromSeed(seedColor, brightness);
   const ui::ColorScheme& colors = theme.colors;
+  theme.success =
+      ui::CustomColorGroup::fromColor(ui::harmonize(successColor, seedColor), brightness);
   theme.screenBackground = colors.surfaceContainerLowest;
   theme.headerBar.background = colors.surface;
   theme.card.color = colors.surfaceContainerLow;

@@ -11,6 +11,8 @@ namespace morvek {
 class MorvekTheme {
  public:
   static constexpr uint32_t seedColor = 0xFF3D5AFE;
+  // The green of work that passed, before it is turned toward the seed.
+  static constexpr uint32_t successColor = 0xFF4CAF50;
 
   static ui::Theme light();
   static ui::Theme dark();

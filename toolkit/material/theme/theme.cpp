@@ -49,6 +49,15 @@ ColorScheme lerp(const ColorScheme& from, const ColorScheme& to, double t) {
   return result;
 }
 
+CustomColorGroup lerp(const CustomColorGroup& from, const CustomColorGroup& to, double t) {
+  CustomColorGroup result = to;
+  for (auto role : {&CustomColorGroup::color, &CustomColorGroup::onColor,
+                    &CustomColorGroup::colorContainer, &CustomColorGroup::onColorContainer}) {
+    result.*role = lerp(Color(from.*role), Color(to.*role), t).argb;
+  }
+  return result;
+}
+
 }  // namespace
 
 Theme Theme::fromSeed(uint32_t seedColor, Brightness brightness) {
@@ -68,6 +77,7 @@ const Theme& Theme::of(BuildContext& context) { return context.dependOn<Theme>()
 Theme lerp(const Theme& from, const Theme& to, double t) {
   Theme result = to;
   result.colors = lerp(from.colors, to.colors, t);
+  result.success = lerp(from.success, to.success, t);
   result.text = lerp(from.text, to.text, t);
   result.screenBackground = lerp(from.screenBackground, to.screenBackground, t);
   result.headerBar.background = lerp(from.headerBar.background, to.headerBar.background, t);

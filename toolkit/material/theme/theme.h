@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "toolkit/material/color/color_scheme.h"
+#include "toolkit/material/color/custom_color.h"
 #include "toolkit/material/theme/text_theme.h"
 #include "toolkit/painting/decoration.h"
 
@@ -49,6 +50,8 @@ struct InputTheme {
 // the theme to MaterialApp.
 struct Theme {
   ColorScheme colors;
+  // What the app shows as done or working; the app chooses it (none in fromSeed).
+  CustomColorGroup success;
   TextTheme text;
   Color screenBackground;
   HeaderBarTheme headerBar;

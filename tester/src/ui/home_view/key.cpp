@@ -28,13 +28,15 @@ struct CapLook {
   std::optional<ui::Glow> glow;
 };
 
-CapLook lookFor(KeyStatus status, const ui::ColorScheme& colors) {
+CapLook lookFor(KeyStatus status, const ui::Theme& theme) {
+  const ui::ColorScheme& colors = theme.colors;
   switch (status) {
     case KeyStatus::held:
       return {colors.primary, colors.onPrimary, 700, std::nullopt,
               ui::Glow{ui::Color(colors.primary).withOpacity(0.5), 10, 1}};
     case KeyStatus::tested:
-      return {colors.primaryContainer, colors.onPrimaryContainer, 500, std::nullopt, std::nullopt};
+      return {theme.success.colorContainer, theme.success.onColorContainer, 500, std::nullopt,
+              std::nullopt};
     case KeyStatus::untested:
       break;
   }
@@ -100,7 +102,7 @@ double capFontSize(std::string_view label) { return utf16Length(label) <= 2 ? 13
 
 ui::Widget Key::build(ui::BuildContext& context) const {
   const ui::Theme& theme = ui::Theme::of(context);
-  const CapLook look = lookFor(status_, theme.colors);
+  const CapLook look = lookFor(status_, theme);
   ui::Widget label = ui::Text(std::string(slot_.label),
                               theme.text.bodyMedium.withSize(capFontSize(slot_.label))
                                   .withWeight(look.weight)
