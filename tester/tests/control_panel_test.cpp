@@ -31,6 +31,32 @@ TEST_F(ControlPanelTest, StartsWithEmptyCounts) {
   EXPECT_EQ(screen.canvas().findText("Press any key")->color, colors.outline);
 }
 
+// The notes box is a card of the theme: its fill, corners and half-transparent border.
+TEST_F(ControlPanelTest, NotesSitInACardOfTheTheme) {
+  const ui::Theme& theme = screen.theme();
+  const auto fills = screen.canvas().fillsOf(theme.colors.surfaceContainerLow);
+  ASSERT_EQ(fills.size(), 1u);
+  const ui::Rect box = fills[0]->rect;
+  EXPECT_EQ(fills[0]->radius, 12);
+  int notes = 0;
+  for (const auto* text : screen.canvas().ofKind(ui::testing::OpKind::text)) {
+    if (!box.contains(text->rect)) continue;
+    ++notes;
+    EXPECT_DOUBLE_EQ(text->rect.x - box.x, 12) << text->text;
+  }
+  EXPECT_EQ(notes, 2);
+  int borders = 0;
+  for (const auto* stroke : screen.canvas().ofKind(ui::testing::OpKind::stroke)) {
+    // A line centred half its width inside the box's edge.
+    const double half = stroke->strokeWidth / 2;
+    if (stroke->rect.inflate(half) != box) continue;
+    ++borders;
+    EXPECT_EQ(stroke->color, ui::Color(theme.colors.outlineVariant).withOpacity(0.5));
+    EXPECT_EQ(stroke->radius + half, 12);
+  }
+  EXPECT_EQ(borders, 1);
+}
+
 TEST_F(ControlPanelTest, NamesTheLastKeyWithItsCodeInMonospace) {
   tester().press("keyA", 4);
   tester().release("keyA");

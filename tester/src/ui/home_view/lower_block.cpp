@@ -1,10 +1,11 @@
 #include "tester/src/ui/home_view/lower_block.h"
 
 #include "toolkit/layout/flex.h"
+#include "toolkit/layout/padding.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/material/widgets/buttons.h"
-#include "toolkit/widgets/container.h"
+#include "toolkit/material/widgets/card.h"
 #include "toolkit/widgets/icons.h"
 #include "toolkit/widgets/text.h"
 
@@ -15,14 +16,11 @@ ui::Widget LowerBlock::build(ui::BuildContext& context) const {
   const ui::TextStyle note = theme.text.bodySmall.withColor(theme.colors.outline);
   LumController* controller = &controller_;
   return ui::Column(
-      {ui::Container(
-           {.decoration = ui::BoxDecoration{.color = theme.colors.surfaceContainerLow,
-                                            .border = ui::Border{theme.colors.outlineVariant},
-                                            .radius = 12},
-            .padding = ui::EdgeInsets::all(12)},
+      {ui::Card(ui::Padding(
+           ui::EdgeInsets::all(12),
            ui::Column({ui::Text(std::string(strings_.infoText), note), ui::SizedBox({.height = 8}),
                        ui::Text(std::string(strings_.layoutNote), note)},
-                      {.cross = ui::CrossAxisAlignment::stretch, .size = ui::MainAxisSize::min})),
+                      {.cross = ui::CrossAxisAlignment::stretch, .size = ui::MainAxisSize::min}))),
        ui::SizedBox({.height = 12}),
        ui::OutlinedButton({.label = std::string(strings_.resetButton),
                            .onPressed = [controller] { controller->reset(); },
