@@ -66,7 +66,8 @@ header_icons() {
   local width left top bottom x0 y0 x1 y1
   read -r _ _ width _ < <(window_geometry "$WINDOW")
   read -r left top bottom < <(awk -v r="${1:-1}" -v w="$width" 'BEGIN { print int(w - 400 * r), int(4 * r), int(52 * r) }')
-  probe blobs "$SHOT" surface "$left" "$top" "$width" "$bottom" |
+  # The bar's fill: its own, or the deeper one while content is scrolled under it.
+  probe blobs "$SHOT" "$(probe pixel "$SHOT" "$left" "$top")" "$left" "$top" "$width" "$bottom" |
     while read -r x0 y0 x1 y1; do echo $(((x0 + x1) / 2)) $(((y0 + y1) / 2)); done
 }
 

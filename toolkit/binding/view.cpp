@@ -48,7 +48,8 @@ void View::frame(EngineCanvas* canvas, double width, double height, double devic
   root_->layout(Constraints::tight(data_.size));
   inFrame_ = false;
   if (canvas) paint(canvas);
-  if (!tickers_.empty()) requestFrame();
+  // Layout may have marked elements to build (a scroll area telling its watch).
+  if (!tickers_.empty() || !dirty_.empty()) requestFrame();
 }
 
 void View::paint(EngineCanvas* canvas) {

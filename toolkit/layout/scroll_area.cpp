@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/layout/scroll_watch.h"
+
 namespace ui {
 
 std::unique_ptr<Element> ScrollArea::createElement() const {
@@ -36,7 +38,16 @@ void ScrollAreaElement::setScrollOffset(double offset) {
   offset = std::clamp(offset, 0.0, maxScroll_);
   fromAnchor_ = anchoredAtBottom() ? maxScroll_ - offset : offset;
   if (Element* only = child()) only->setOffset({0, -offset});
+  reportHidesAbove(offset > 0);
 }
+
+void ScrollAreaElement::reportHidesAbove(bool hidesAbove) {
+  if (hidesAbove == hidesAbove_) return;
+  hidesAbove_ = hidesAbove;
+  if (auto* watch = findAncestor<ScrollWatchElement>()) watch->areaMoved(*this, hidesAbove);
+}
+
+void ScrollAreaElement::willLeave() { reportHidesAbove(false); }
 
 bool ScrollAreaElement::scrollBy(double dy) {
   double before = fromAnchor_;

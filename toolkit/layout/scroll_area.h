@@ -49,14 +49,18 @@ class ScrollAreaElement : public Element, public Scrollable {
  protected:
   std::vector<Widget> buildChildren() override { return {widgetAs<ScrollArea>().child()}; }
   Size performLayout(const Constraints& constraints) override;
+  void willLeave() override;
 
  private:
   bool anchoredAtBottom() const { return widgetAs<ScrollArea>().anchor() == ScrollAnchor::bottom; }
   void setScrollOffset(double offset);
+  // Tells the enclosing ScrollWatch, if any, when content above starts or stops being hidden.
+  void reportHidesAbove(bool hidesAbove);
 
   double fromAnchor_ = 0;  // distance scrolled away from the anchored end
   double maxScroll_ = 0;
   std::optional<ScrollSpan> shown_;  // the last span brought into view
+  bool hidesAbove_ = false;
 };
 
 }  // namespace ui

@@ -108,7 +108,8 @@ int run(std::vector<std::string> args) {
   }
   if (args.size() < 2) {
     return fail(
-        "usage: board_probe [--scale S] scheme|looks|cap|count|bbox|runs|blobs|edges IMAGE.ppm "
+        "usage: board_probe [--scale S] scheme|looks|cap|count|bbox|runs|blobs|edges|pixel "
+        "IMAGE.ppm "
         "[arguments]");
   }
   const std::string& command = args[0];
@@ -122,6 +123,11 @@ int run(std::vector<std::string> args) {
       for (int x = std::max(r.x0, 1); x < r.x1; ++x) count += image.at(x, y) != image.at(x - 1, y);
     }
     std::printf("%d\n", count);
+    return 0;
+  }
+  if (command == "pixel" && args.size() >= 4) {
+    // As "#RRGGBB", which the commands that take a colour accept.
+    std::printf("#%06X\n", image.at(std::stoi(args[2]), std::stoi(args[3])));
     return 0;
   }
   const auto scheme = detectScheme(image, pixelRatio);

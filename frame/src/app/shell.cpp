@@ -8,6 +8,7 @@
 #include "frame/src/branding/morvek_logo.h"
 #include "frame/src/ui/widgets/footer_bar.h"
 #include "toolkit/layout/flex.h"
+#include "toolkit/layout/scroll_watch.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/material/widgets/header_bar.h"
@@ -96,8 +97,8 @@ ui::Widget MorvekShell::build(ui::BuildContext& context) const {
       FooterBar(app, std::string(strings.tagline), std::string(strings.feedbackLabel),
                 morvekTrackedUrl(morvekFeedbackUrl(locale, app), "footer", app));
   return ui::DecoratedBox({.color = theme.screenBackground},
-                          ui::Column({header, ui::Expanded(content_), footer},
-                                     {.cross = ui::CrossAxisAlignment::stretch}));
+                          ui::ScrollWatch(ui::Column({header, ui::Expanded(content_), footer},
+                                                     {.cross = ui::CrossAxisAlignment::stretch})));
 }
 
 }  // namespace morvek

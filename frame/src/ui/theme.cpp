@@ -15,6 +15,7 @@ ui::Theme MorvekTheme::base(ui::Brightness brightness) {
       ui::CustomColorGroup::fromColor(ui::harmonize(successColor, seedColor), brightness);
   theme.screenBackground = colors.surfaceContainerLowest;
   theme.headerBar.background = colors.surface;
+  theme.headerBar.scrolledUnderBackground = colors.surfaceContainer;
   theme.card.color = colors.surfaceContainerLow;
   theme.card.elevation = 0;
   theme.card.radius = 12;

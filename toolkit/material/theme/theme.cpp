@@ -67,6 +67,7 @@ Theme Theme::fromSeed(uint32_t seedColor, Brightness brightness) {
   theme.text = TextTheme::standard(colors.onSurface);
   theme.screenBackground = colors.surface;
   theme.headerBar.background = colors.surface;
+  theme.headerBar.scrolledUnderBackground = colors.surfaceContainer;
   theme.card.color = colors.surfaceContainerLow;
   theme.divider.color = colors.outlineVariant;
   return theme;
@@ -81,6 +82,8 @@ Theme lerp(const Theme& from, const Theme& to, double t) {
   result.text = lerp(from.text, to.text, t);
   result.screenBackground = lerp(from.screenBackground, to.screenBackground, t);
   result.headerBar.background = lerp(from.headerBar.background, to.headerBar.background, t);
+  result.headerBar.scrolledUnderBackground =
+      lerp(from.headerBar.scrolledUnderBackground, to.headerBar.scrolledUnderBackground, t);
   result.card.color = lerp(from.card.color, to.card.color, t);
   if (from.card.border && to.card.border) {
     result.card.border->color = lerp(from.card.border->color, to.card.border->color, t);

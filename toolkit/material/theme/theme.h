@@ -14,6 +14,8 @@ class BuildContext;
 
 struct HeaderBarTheme {
   Color background;
+  // While content is scrolled under the bar.
+  Color scrolledUnderBackground;
   double height = 56;
   friend bool operator==(const HeaderBarTheme&, const HeaderBarTheme&) = default;
 };

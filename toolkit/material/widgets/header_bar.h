@@ -13,7 +13,8 @@ struct HeaderBarOptions {
   std::vector<Widget> actions = {};
 };
 
-// The bar across the top of a page, in the theme's header bar settings.
+// The bar across the top of a page, in the theme's header bar settings. Inside a
+// ScrollWatch it takes its scrolled-under fill while content is scrolled under it.
 class HeaderBar : public StatelessWidget {
  public:
   explicit HeaderBar(HeaderBarOptions options) : options_(std::move(options)) {}
