@@ -17,10 +17,11 @@ done
 wait_until 10 looks_are untested keyA tested digit5 tested numpadEnter tested ||
   fail "keys before the reset: $(cat "$E2E_OUT/looks.diff")"
 
-# The outlined button is the one long line of the outline colour in the panel.
-read -r top left right < <(probe runs "$SHOT" outline 0 340 150 | head -1)
-read -r bottom _ < <(probe runs "$SHOT" outline 0 340 150 | tail -1)
-if [ -z "${top:-}" ] || ((bottom < top + 10)); then fail "reset button not found"; fi
+# The button's icon and label are the panel's only marks in the primary colour
+# below its middle; the button's outline need not fall on whole pixels.
+read -r _ _ _ height < <(window_geometry "$WINDOW")
+read -r left top right bottom < <(probe bbox "$SHOT" primary 0 $((height / 2)) 340 "$height")
+[ "$left" != none ] || fail "reset button not found"
 click_at $(((left + right) / 2)) $(((top + bottom) / 2))
 rest_pointer
 same_as_start() { shot after-reset && cmp -s "$start" "$SHOT"; }

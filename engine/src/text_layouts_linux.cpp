@@ -9,9 +9,9 @@ namespace engine {
 
 namespace {
 
-// DejaVu Sans covers Latin, Cyrillic and the symbols; fontconfig falls back
-// to WenQuanYi Micro Hei for kana, hanzi and Hangul.
-constexpr const char* defaultFamily = "DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
+// Roboto, the type the interface is designed in, covers Latin and Cyrillic;
+// DejaVu Sans the symbols it lacks, WenQuanYi Micro Hei kana, hanzi and Hangul.
+constexpr const char* defaultFamily = "Roboto,DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
 constexpr size_t keptLayouts = 512;
 
 PangoAlignment pangoAlignment(EngineTextAlign align) {
