@@ -21,6 +21,8 @@
 #include "frame/tests/fake_settings.h"
 #include "frame/tests/scoped_environment.h"
 #include "toolkit/async/task_queue.h"
+#include "toolkit/layout/scroll_area.h"
+#include "toolkit/layout/sized_box.h"
 #include "toolkit/testing/test_view.h"
 #include "toolkit/widgets/icon.h"
 #include "toolkit/widgets/icons.h"
@@ -75,9 +77,9 @@ class ShellTest : public ::testing::Test {
     ui::setUiTaskPoster(nullptr);
   }
 
-  void start(ui::Size size = {1100, 760}) {
-    const HomeBuilder home = [](ui::BuildContext&) -> ui::Widget {
-      return MorvekShell(ui::Text("screen"));
+  void start(ui::Size size = {1100, 760}, ui::Widget screen = ui::Text("screen")) {
+    const HomeBuilder home = [screen](ui::BuildContext&) -> ui::Widget {
+      return MorvekShell(screen);
     };
     view = std::make_unique<ui::testing::TestView>(
         MorvekApp(home), size,
@@ -286,6 +288,25 @@ TEST_F(ShellTest, NarrowHeaderCutsTheNameButKeepsVersionAndControls) {
     ASSERT_NE(control, nullptr);
     EXPECT_GE(control->rect.x, version->rect.x + version->rect.width);
     EXPECT_LE(control->rect.x + control->rect.width, width);
+  }
+}
+
+// The header bar's fill deepens while the screen is scrolled away from its top.
+TEST_F(ShellTest, HeaderDeepensWhileTheScreenIsScrolledUnderIt) {
+  start({1100, 760}, ui::ScrollArea(ui::SizedBox({.height = 3000})));
+  const ui::ColorScheme colors = MorvekTheme::light().colors;
+  const auto headerFilledWith = [this](uint32_t color) {
+    for (const PaintOp* fill : view->canvas().fillsOf(color)) {
+      if (fill->rect == ui::Rect{0, 0, 1100, 56}) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(headerFilledWith(colors.surface));
+  for (const auto& [dy, fill] :
+       {std::pair{200.0, colors.surfaceContainer}, std::pair{-200.0, colors.surface}}) {
+    view->pointer(ENGINE_POINTER_SCROLL, {550, 400}, ENGINE_BUTTON_NONE, dy);
+    settle();
+    EXPECT_TRUE(headerFilledWith(fill)) << dy;
   }
 }
 
