@@ -13,5 +13,7 @@ inline constexpr char32_t touchApp = 0xE913;     // pointing hand
 inline constexpr char32_t mailOutline = 0xE0E1;  // envelope, outlined
 inline constexpr char32_t check = 0xE5CA;
 inline constexpr char32_t close = 0xE5CD;
+inline constexpr char32_t keyboard = 0xE312;
+inline constexpr char32_t arrowDropDown = 0xE5C5;
 
 }  // namespace ui::icons

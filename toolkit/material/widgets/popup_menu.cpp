@@ -13,6 +13,7 @@
 #include "toolkit/material/widgets/ink_area.h"
 #include "toolkit/material/widgets/modal_focus.h"
 #include "toolkit/material/widgets/popup_layer.h"
+#include "toolkit/material/widgets/tooltip.h"
 #include "toolkit/widgets/decorated_box.h"
 #include "toolkit/widgets/icon.h"
 #include "toolkit/widgets/icons.h"
@@ -164,6 +165,23 @@ class MenuState : public State<Menu> {
 
 std::unique_ptr<StateBase> Menu::createState() const { return std::make_unique<MenuState>(); }
 
+Widget dropDownButton(BuildContext& context, const std::string& label, std::function<void()> open) {
+  const Theme& theme = Theme::of(context);
+  BoxDecoration outline;
+  outline.radius = theme.buttons.radius;
+  outline.border = Border{theme.colors.outline, 1};
+  return InkArea(
+      {.onTap = std::move(open), .highlight = theme.colors.onSurface, .radius = outline.radius},
+      DecoratedBox(
+          outline,
+          SizedBox({{}, 40},
+                   Padding(EdgeInsets{12, 0, 4, 0},
+                           Row({Expanded(Text(
+                                    label, theme.text.labelLarge.withColor(theme.colors.onSurface),
+                                    {.maxLines = 1, .ellipsis = true})),
+                                Icon(icons::arrowDropDown, 24, theme.colors.onSurfaceVariant)})))));
+}
+
 class PopupMenuButtonState : public State<PopupMenuButton> {
  public:
   void dispose() override {
@@ -172,10 +190,13 @@ class PopupMenuButtonState : public State<PopupMenuButton> {
 
   Widget build(BuildContext& context) override {
     const PopupMenuOptions& options = widget().options();
-    return IconButton(
-        {.icon = options.icon,
-         .onPressed = [this] { open(); },
-         .tooltip = options.tooltip.value_or(ToolkitStrings::of(context).showMenuTooltip)});
+    std::string tooltip =
+        options.tooltip ? *options.tooltip : ToolkitStrings::of(context).showMenuTooltip;
+    if (options.label) {
+      return Tooltip(std::move(tooltip),
+                     dropDownButton(context, *options.label, [this] { open(); }));
+    }
+    return IconButton({.icon = options.icon, .onPressed = [this] { open(); }, .tooltip = tooltip});
   }
 
  private:

@@ -18,6 +18,9 @@ struct PopupMenuEntry {
 
 struct PopupMenuOptions {
   char32_t icon = 0;
+  // Set: an outlined button showing this text and a drop-down arrow instead
+  // of the icon, as wide as it is made to be.
+  std::optional<std::string> label = {};
   std::vector<PopupMenuEntry> entries = {};
   // Called with the value of the chosen entry, after the menu has closed.
   std::function<void(const std::string&)> onSelected = {};
@@ -25,7 +28,7 @@ struct PopupMenuOptions {
   std::optional<std::string> tooltip = {};
 };
 
-// An icon button that opens a menu of entries over the screen. The menu
+// A button that opens a menu of entries over the screen. The menu
 // closes on a choice, a click outside it or Escape.
 class PopupMenuButton : public StatefulWidget {
  public:
