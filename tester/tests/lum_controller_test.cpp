@@ -38,7 +38,7 @@ TEST_F(LumControllerTest, StartsFromTheOneSharedInitialState) {
   EXPECT_FALSE(initial->lastId);
   EXPECT_FALSE(initial->lastHid);
   EXPECT_FALSE(initial->focusLost);
-  EXPECT_EQ(lastKeyLabel(*initial), "");
+  EXPECT_EQ(lastKeyLabel(*initial, defaultLayout()), "");
 
   cells::Scope other;
   EXPECT_EQ(other.read(lumProvider), initial);
@@ -57,7 +57,7 @@ TEST_F(LumControllerTest, DownAndUpTestsTheKeyAndReleaseSharesTheTestedSet) {
   EXPECT_EQ(up->lastId, "keyA");
   EXPECT_EQ(up->lastHid, 4);
   EXPECT_EQ(up->tested, down->tested);
-  EXPECT_EQ(lastKeyLabel(*up), "A");
+  EXPECT_EQ(lastKeyLabel(*up, defaultLayout()), "A");
   // The earlier states are untouched.
   EXPECT_EQ(*down->pressed, Keys{"keyA"});
   EXPECT_TRUE(LumState::initial()->tested->empty());
@@ -110,12 +110,12 @@ TEST_F(LumControllerTest, IgnoredOperationsKeepTheVerySameState) {
 
 TEST_F(LumControllerTest, ModifierPairsAreSeparateKeysWithOneName) {
   controller.press("controlLeft", 224);
-  const std::string leftName = lastKeyLabel(*state());
+  const std::string leftName = lastKeyLabel(*state(), defaultLayout());
   controller.press("controlRight", 228);
   EXPECT_EQ(state()->maxRollover, 2);
   EXPECT_EQ(*state()->tested, (Keys{"controlLeft", "controlRight"}));
   EXPECT_EQ(state()->lastHid, 228);
-  EXPECT_EQ(lastKeyLabel(*state()), "Ctrl");
+  EXPECT_EQ(lastKeyLabel(*state(), defaultLayout()), "Ctrl");
   EXPECT_EQ(leftName, "Ctrl");
 }
 
@@ -186,7 +186,7 @@ TEST(LastKeyLabelTest, NamesTheKeyByItsCapOrElseItsId) {
   };
   for (const Case& c : cases) {
     const auto state = LumState::initial()->copyWith({.lastId = c.id, .lastHid = 1});
-    EXPECT_EQ(lastKeyLabel(*state), c.name) << c.id;
+    EXPECT_EQ(lastKeyLabel(*state, defaultLayout()), c.name) << c.id;
   }
 }
 

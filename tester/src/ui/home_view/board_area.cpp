@@ -1,11 +1,15 @@
 #include "tester/src/ui/home_view/board_area.h"
 
+#include "tester/src/di/board_layout_controller.h"
+#include "tester/src/di/layout_hint_controller.h"
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/key_layouts.h"
 #include "tester/src/logic/models.h"
 #include "tester/src/ui/home_view/board_view.h"
 #include "tester/src/ui/home_view/focus_hint.h"
+#include "tester/src/ui/home_view/layout_hint_strip.h"
+#include "tester/src/ui/home_view/layout_names.h"
 #include "toolkit/focus/focus.h"
 #include "toolkit/gestures/pointer_area.h"
 #include "toolkit/layout/flex.h"
@@ -19,9 +23,13 @@ std::unique_ptr<ui::StateBase> BoardArea::createState() const {
 ui::Widget BoardAreaState::build(ui::BuildContext& context) {
   const auto& state = context.watch(lumProvider);
   const AppStrings& strings = *context.watch(appStringsProvider);
+  const KeyLayout& layout = *context.watch(boardLayoutProvider);
   std::vector<ui::Widget> content;
   if (state->focusLost) content.push_back(FocusHint(std::string(strings.focusHint)));
-  content.push_back(ui::Expanded(BoardView(defaultLayout(), state)));
+  if (const auto hint = context.watch(layoutHintProvider)) {
+    content.push_back(layoutHintStrip(*hint, layout, strings));
+  }
+  content.push_back(ui::Expanded(BoardView(layout, state)));
   return ui::PointerArea(
       {.onTap = [this] { focusNode_.requestFocus(); }},
       ui::Focus({.node = &focusNode_,
@@ -32,11 +40,28 @@ ui::Widget BoardAreaState::build(ui::BuildContext& context) {
                 ui::Column(std::move(content), {.cross = ui::CrossAxisAlignment::stretch})));
 }
 
+ui::Widget BoardAreaState::layoutHintStrip(const LayoutHint& hint, const KeyLayout& layout,
+                                           const AppStrings& strings) {
+  const std::string_view name = familyName(strings, hint.family);
+  const KeyLayout& target = keyLayout(hint.family, layout.size);
+  BoardLayoutController& layouts = context().controller(boardLayoutProvider);
+  LayoutHintController& hints = context().controller(layoutHintProvider);
+  return LayoutHintStrip({.text = strings.layoutHint(hidLabel(hint.hid), name),
+                          .switchLabel = strings.switchLayoutButton(name),
+                          .dismissTooltip = std::string(strings.dismissHint),
+                          .onSwitch = [&layouts, &target] { layouts.choose(target); },
+                          .onDismiss = [&hints] { hints.dismiss(); }});
+}
+
 ui::KeyResult BoardAreaState::onKey(ui::FocusNode&, const ui::KeyEvent& event) {
   // Keys are known by position: the usage page above bit 16 is not looked at.
   const int code = static_cast<int>(event.usage & 0xFFFF);
-  const auto id = boardIdForHid(code);
-  if (!id) return ui::KeyResult::ignored;
+  const KeyLayout& layout = *context().read(boardLayoutProvider);
+  const auto id = layout.idForHid(code);
+  if (!id) {
+    if (event.kind == ui::KeyKind::down) offerLayoutWith(code, layout);
+    return ui::KeyResult::ignored;
+  }
   LumController& controller = context().controller(lumProvider);
   switch (event.kind) {
     case ui::KeyKind::down:
@@ -49,6 +74,13 @@ ui::KeyResult BoardAreaState::onKey(ui::FocusNode&, const ui::KeyEvent& event) {
       break;
   }
   return ui::KeyResult::ignored;
+}
+
+// The key is still not counted; the hint only names a board that has it.
+void BoardAreaState::offerLayoutWith(int code, const KeyLayout& layout) {
+  if (const auto family = familyWithUsage(code, layout.size, layout.family)) {
+    context().controller(layoutHintProvider).show({code, *family});
+  }
 }
 
 void BoardAreaState::onFocusChange(bool focused) {

@@ -19,7 +19,7 @@ ui::Widget LowerBlock::build(ui::BuildContext& context) const {
       {ui::Card(ui::Padding(
            ui::EdgeInsets::all(12),
            ui::Column({ui::Text(std::string(strings_.infoText), note), ui::SizedBox({.height = 8}),
-                       ui::Text(std::string(strings_.layoutNote), note)},
+                       ui::Text(layoutNote_, note)},
                       {.cross = ui::CrossAxisAlignment::stretch, .size = ui::MainAxisSize::min}))),
        ui::SizedBox({.height = 12}),
        ui::OutlinedButton({.label = std::string(strings_.resetButton),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "toolkit/widgets/stateless.h"
@@ -9,12 +11,13 @@ namespace lumacet {
 // The notes and the reset button at the foot of the control panel.
 class LowerBlock : public ui::StatelessWidget {
  public:
-  LowerBlock(const AppStrings& strings, LumController& controller)
-      : strings_(strings), controller_(controller) {}
+  LowerBlock(const AppStrings& strings, std::string layoutNote, LumController& controller)
+      : strings_(strings), layoutNote_(std::move(layoutNote)), controller_(controller) {}
   ui::Widget build(ui::BuildContext& context) const override;
 
  private:
   const AppStrings& strings_;
+  std::string layoutNote_;
   LumController& controller_;
 };
 
