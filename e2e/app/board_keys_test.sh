@@ -15,8 +15,8 @@ xkey keydown "$q"
 wait_until 10 looks_are untested keyQ held || fail "Q not held: $(cat "$E2E_OUT/looks.diff")"
 shot before-foreign-keys
 before=$SHOT
-# F13, the extra key of ISO boards and keypad equals.
-for code in 191 94 125; do
+# F13 and keypad equals, which no board has.
+for code in 191 125; do
   xkey keydown "$code"
   xkey keyup "$code"
 done
@@ -28,9 +28,5 @@ shot after-foreign-keys
 cmp -s "$before" "$SHOT" || fail "a key that is not on the board changed the screen"
 xkey keyup "$q"
 
-while read -r id code; do
-  [[ $id == \#* ]] && continue
-  xkey keydown "$code"
-  xkey keyup "$code"
-done <"$E2E_KEYCODES"
+press_every_key
 wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"

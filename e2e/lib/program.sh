@@ -41,7 +41,9 @@ stop_app() {
   wait "$APP_PID" || true
 }
 
-probe() { "$BOARD_PROBE" "$@"; }
+# BOARD_LAYOUT: the layout the board on screen is read as, named as in the
+# settings.
+probe() { "$BOARD_PROBE" --layout "${BOARD_LAYOUT:-ansi-full}" "$@"; }
 
 board_visible() { shot board && [ "$(probe scheme "$SHOT")" != none ]; }
 
@@ -73,6 +75,19 @@ header_icons() {
 
 # The X keycode of a board key.
 keycode() { awk -v id="$1" '$1 == id { print $2 }' "$E2E_KEYCODES"; }
+
+# press_every_key: every cap of the board on screen goes down and up once,
+# by its X keycode.
+press_every_key() {
+  local id code
+  shot every-key
+  probe looks "$SHOT" | while read -r id _; do
+    code=$(keycode "$id")
+    [ -n "$code" ] || fail "no X keycode for $id"
+    xkey keydown "$code"
+    xkey keyup "$code"
+  done
+}
 
 # The pointer rests where it lights nothing up.
 rest_pointer() { xdotool mousemove --window "$WINDOW" 300 5; }

@@ -1,6 +1,6 @@
 #include "e2e/tools/board_probe/board_geometry.h"
 
-#include "tester/src/logic/models.h"
+#include <algorithm>
 
 namespace probe {
 namespace {
@@ -11,30 +11,36 @@ constexpr double kSpacing = 5;
 constexpr double kBlockGap = 16;
 // Border and inner margin of the frame.
 constexpr double kFrameInset = 1 + 16;
-constexpr double kBlockWidths[] = {15 * kUnit, 3 * kUnit, 4 * kUnit};
 
 }  // namespace
 
-std::vector<CapRect> naturalCaps() {
-  std::vector<CapRect> caps;
+BoardGeometry naturalBoard(const lumacet::KeyLayout& layout) {
+  BoardGeometry board{{}, 0, 0};
   double blockX = kFrameInset;
-  for (size_t b = 0; b < lumacet::boardBlocks.size(); ++b) {
-    double y = kFrameInset;
-    for (const lumacet::KeyRow& row : lumacet::boardBlocks[b]) {
-      double x = blockX;
+  double tallest = 0;
+  for (const lumacet::KeyBlock& block : layout.blocks) {
+    double y = 0;
+    double blockWidth = 0;
+    for (const lumacet::KeyRow& row : block) {
+      double x = 0;
       bool hasKey = false;
       for (const lumacet::KeySlot& slot : row) {
         if (!slot.id.empty()) {
-          caps.push_back({std::string(slot.id), x, y, slot.width * kUnit - kSpacing, kCapHeight});
+          board.caps.push_back({std::string(slot.id), blockX + x, kFrameInset + y,
+                                slot.width * kUnit - kSpacing, kCapHeight});
           hasKey = true;
         }
         x += slot.width * kUnit;
       }
+      blockWidth = std::max(blockWidth, x);
       y += (hasKey ? kCapHeight : 0) + kSpacing;
     }
-    blockX += kBlockWidths[b] + kBlockGap;
+    tallest = std::max(tallest, y);
+    blockX += blockWidth + kBlockGap;
   }
-  return caps;
+  board.width = blockX - kBlockGap + kFrameInset;
+  board.height = tallest + 2 * kFrameInset;
+  return board;
 }
 
 }  // namespace probe

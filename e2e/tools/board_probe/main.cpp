@@ -69,12 +69,12 @@ struct BoardPlacement {
 
 // The frame's fill starts just inside its 1-unit border on every side.
 std::optional<BoardPlacement> locateBoard(const Image& image, const ui::ColorScheme& scheme,
-                                          double pixelRatio) {
+                                          const BoardGeometry& board, double pixelRatio) {
   const auto fill =
       boundingBox(image, scheme.surfaceContainerLow & 0xFFFFFF, boardArea(image, pixelRatio));
   if (!fill) return std::nullopt;
-  const double sx = (fill->x1 - fill->x0 + 1) / (kFrameWidth - 2);
-  const double sy = (fill->y1 - fill->y0 + 1) / (kFrameHeight - 2);
+  const double sx = (fill->x1 - fill->x0 + 1) / (board.width - 2);
+  const double sy = (fill->y1 - fill->y0 + 1) / (board.height - 2);
   const double scale = (sx + sy) / 2;
   return BoardPlacement{fill->x0 - scale - 0.5, fill->y0 - scale - 0.5, scale};
 }
@@ -101,9 +101,18 @@ int fail(const std::string& message) {
 
 int run(std::vector<std::string> args) {
   // --scale S: the screenshot has S physical pixels per logical pixel.
+  // --layout NAME: the board drawn is that layout, named as in the settings.
   double pixelRatio = 1;
-  if (args.size() >= 2 && args[0] == "--scale") {
-    pixelRatio = std::stod(args[1]);
+  const lumacet::KeyLayout* layout = &lumacet::defaultLayout();
+  while (args.size() >= 2 && args[0].starts_with("--")) {
+    if (args[0] == "--scale") {
+      pixelRatio = std::stod(args[1]);
+    } else if (args[0] == "--layout") {
+      layout = lumacet::layoutNamed(args[1]);
+      if (!layout) return fail("no layout " + args[1]);
+    } else {
+      return fail("unknown option " + args[0]);
+    }
     args.erase(args.begin(), args.begin() + 2);
   }
   if (args.size() < 2) {
@@ -142,9 +151,10 @@ int run(std::vector<std::string> args) {
     return *c;
   };
   if (command == "looks" || command == "cap") {
-    const auto board = locateBoard(image, *scheme, pixelRatio);
+    const BoardGeometry geometry = naturalBoard(*layout);
+    const auto board = locateBoard(image, *scheme, geometry, pixelRatio);
     if (!board) return fail("no board frame in " + args[1]);
-    for (const CapRect& cap : naturalCaps()) {
+    for (const CapRect& cap : geometry.caps) {
       if (command == "cap") {
         // The cap's centre, for a click.
         if (args.size() < 3 || cap.id != args[2]) continue;
