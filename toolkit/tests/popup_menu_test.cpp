@@ -6,6 +6,7 @@
 
 #include "toolkit/focus/focus.h"
 #include "toolkit/layout/align.h"
+#include "toolkit/layout/sized_box.h"
 #include "toolkit/material/widgets/ink_area.h"
 #include "toolkit/material/widgets/popup_menu.h"
 #include "toolkit/material/widgets/tooltip.h"
@@ -190,6 +191,42 @@ TEST(PopupMenu, ShowsTheToolkitsMenuTooltipUnlessGivenOne) {
     page.view.pump();
     EXPECT_NE(page.view.canvas().findText(c.shown), nullptr) << c.shown;
   }
+}
+
+TEST(PopupMenu, ALabelledButtonShowsItsTextAndAnArrowAcrossItsWidthAndOpensTheMenu) {
+  std::vector<std::string> chosen;
+  TestView view{
+      MaterialApp(testing::appOptions([&](BuildContext&) -> Widget {
+        return Align(Alignment::topLeft,
+                     SizedBox({200, {}},
+                              PopupMenuButton(
+                                  {.label = "Board",
+                                   .entries = {{"a", "Alpha", true}, {"b", "Beta", false}},
+                                   .onSelected = [&](const std::string& v) { chosen.push_back(v); },
+                                   .tooltip = "Pick a board"})));
+      })),
+      {800, 600}};
+  view.frame();
+  const auto* label = view.canvas().findText("Board");
+  const auto* arrow = view.canvas().findText(utf8(icons::arrowDropDown));
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(view.canvas().findText(utf8(icons::moreVert)), nullptr);
+  EXPECT_LT(label->rect.right(), arrow->rect.x);
+  EXPECT_GT(arrow->rect.x, 160) << "the arrow is not at the button's end";
+  EXPECT_DOUBLE_EQ(label->rect.center().y, arrow->rect.center().y);
+
+  view.pointer(ENGINE_POINTER_MOVE, label->rect.center());
+  view.pump();
+  view.advance(Tooltip::waitDuration);
+  view.pump();
+  EXPECT_NE(view.canvas().findText("Pick a board"), nullptr);
+
+  view.tap(textAt(view, "Board"));
+  view.pump();
+  view.tap(textAt(view, "Beta"));
+  view.pump();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"b"}));
 }
 
 TEST(PopupMenu, OpensBelowItsButtonElseAboveElseWhereItFitsInsideTheView) {
