@@ -12,7 +12,8 @@ shot panel
 read -r arrows_left arrows_top _ arrows_bottom < <(probe bbox "$SHOT" onSurfaceVariant 0 56 340 400)
 [ "$arrows_left" != none ] || fail "no layout menus in the panel"
 click_at $((arrows_left - 60)) $(((arrows_top + arrows_bottom) / 2))
-menu_box() { probe bbox "$SHOT" surfaceContainer 0 0 700 760; }
+# Under the header bar, which may take the same fill.
+menu_box() { probe bbox "$SHOT" surfaceContainer 0 60 340 760; }
 menu_open() { shot menu && [ "$(menu_box)" != none ]; }
 wait_until 10 menu_open || fail "the layout menu did not open"
 # JIS is the third entry; entries are 48 high under 8 of padding.
