@@ -7,6 +7,9 @@ BOARD_LAYOUT=jis-full
 mkdir -p "$(dirname "$SETTINGS")"
 printf '{\n  "locale": "en",\n  "layout": "jis-full"\n}' >"$SETTINGS"
 start_display
+# Ro and Yen have no key symbol in the server's default US map, and Wine
+# gives a key without one no scan code: a Japanese map names them.
+setxkbmap -layout jp
 start_app
 focus_window "$WINDOW"
 rest_pointer
