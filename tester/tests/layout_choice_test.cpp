@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tester/src/di/board_layout_controller.h"
 #include "tester/src/ui/home_view/control_panel.h"
 #include "tester/tests/screen_harness.h"
@@ -70,6 +72,20 @@ TEST_F(LayoutChoiceTest, TheSecondNoteNamesTheBoard) {
   EXPECT_TRUE(
       shows("ISO (Europe) layout, tenkeyless, 88 keys: keys your keyboard does not have "
             "simply stay untested."));
+}
+
+TEST(LayoutChoiceHeightTest, TheMenusAndTheResetButtonStayInSightInTheShortestWindow) {
+  // The panel's height in a 680 x 480 window, with a last key shown.
+  const double height = 394;
+  ScreenHarness screen{ui::SizedBox({.width = 340}, ControlPanel()), {340, height}};
+  screen.controller().press("keyA", 4);
+  screen.pump();
+  for (const char* text : {"ANSI (US)", "Full size", "Reset test"}) {
+    const auto* op = screen.canvas().findText(text);
+    ASSERT_NE(op, nullptr) << text;
+    EXPECT_GE(op->rect.y, op->clip.y) << text;
+    EXPECT_LE(op->rect.bottom(), std::min(op->clip.bottom(), height - 16)) << text;
+  }
 }
 
 }  // namespace

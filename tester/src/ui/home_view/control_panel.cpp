@@ -89,10 +89,6 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
   return ui::Padding(
       16, ui::Column(
               {
-                  morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
-                  gap(8),
-                  layoutChoice(layout, strings, context.controller(boardLayoutProvider)),
-                  gap(16),
                   morvek::MorvekSectionHeader(std::string(strings.statusHeader)),
                   gap(8),
                   ui::Text(strings.testedLine(state.tested->size(), layout.keyCount()),
@@ -105,12 +101,18 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
                   morvek::MorvekSectionHeader(std::string(strings.lastKeyHeader)),
                   gap(8),
                   lastKey(state, layout, strings, theme),
-                  // What is left is halved between empty space and
-                  // the lower block, which keeps its button in sight.
-                  ui::Spacer(),
+                  gap(16),
+                  morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
+                  gap(8),
+                  layoutChoice(layout, strings, context.controller(boardLayoutProvider)),
+                  // What is left goes to empty space and to the lower block,
+                  // which keeps its button in sight; the block takes the larger
+                  // share, so that the notes stay whole at the default size.
+                  ui::Spacer(2),
                   ui::Flexible(
                       ui::ScrollArea(LowerBlock(strings, layoutNote(layout, strings), controller),
-                                     ui::ScrollAnchor::bottom)),
+                                     ui::ScrollAnchor::bottom),
+                      3),
               },
               {.cross = ui::CrossAxisAlignment::stretch}));
 }
