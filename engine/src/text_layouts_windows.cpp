@@ -22,11 +22,13 @@ constexpr float unbounded = 1e6f;
 // of Wine and of Linux distributions (Wine has no Segoe UI, and its own
 // fallback maps only Latin and CJK). Wine's fallback takes the first family
 // of a mapping that is installed, whether it has the character or not, so
-// each group of characters gets its own list.
-constexpr const wchar_t* latinFamilies[] = {L"Segoe UI", L"Tahoma", L"DejaVu Sans"};
+// each group of characters gets its own list. Wine's Tahoma comes last: its
+// bold is bold only in the bitmaps of sizes up to 12 pixels, its outlines are
+// the regular ones.
+constexpr const wchar_t* latinFamilies[] = {L"Segoe UI", L"DejaVu Sans", L"Tahoma"};
 constexpr const wchar_t* symbolFamilies[] = {L"Segoe UI Symbol", L"DejaVu Sans",
                                              L"WenQuanYi Micro Hei"};
-constexpr const wchar_t* otherFamilies[] = {L"Segoe UI", L"Tahoma", L"DejaVu Sans",
+constexpr const wchar_t* otherFamilies[] = {L"Segoe UI", L"DejaVu Sans", L"Tahoma",
                                             L"Noto Sans CJK SC", L"WenQuanYi Micro Hei"};
 constexpr const wchar_t* japaneseFamilies[] = {L"Yu Gothic UI", L"Meiryo UI", L"Noto Sans CJK JP",
                                                L"WenQuanYi Micro Hei"};

@@ -33,6 +33,12 @@ class Direct2DRendererTest : public ::testing::Test {
     return painted;
   }
   uint32_t pixel(int x, int y) const { return pixels_[y * width + x] & 0xFFFFFF; }
+  // How much darker than white the frame is, summed over its pixels.
+  int64_t ink() const {
+    int64_t sum = 0;
+    for (int i = 0; i < width * height; ++i) sum += 0xFF - (pixels_[i] & 0xFF);
+    return sum;
+  }
   int countNot(uint32_t color, int x0, int y0, int x1, int y1) const {
     int count = 0;
     for (int y = y0; y < y1; ++y) {
@@ -76,6 +82,24 @@ TEST_F(Direct2DRendererTest, PaintsShapesTextAndGlowsAtThePixelRatio) {
   EXPECT_EQ(pixel(60, 50), 0x204060u);
   // The text left light pixels in its box.
   EXPECT_GT(countNot(0x204060, 140, 10, 180, 40), 20);
+}
+
+TEST_F(Direct2DRendererTest, BoldTextIsDrawnBold) {
+  for (double size : {11.0, 13.0, 16.0, 22.0}) {
+    const auto inkOf = [&](int weight) {
+      const EngineTextSpec spec{"Tested 104", nullptr, size, weight, 0, 0, -1, 0, 0, {}};
+      paint(1, true, [&](EngineCanvas* canvas, double w, double h) {
+        api_.fill(canvas, {{0, 0, w, h}, 0}, 0xFFFFFFFF);
+        api_.text(canvas, &spec, 5, 5, 0xFF000000);
+      });
+      return ink();
+    };
+    const int64_t regular = inkOf(400), bold = inkOf(700);
+    EXPECT_GT(regular, 0) << "size " << size;
+    // A bold face drawn with regular outlines inks no more than the regular
+    // one; real bold stems are about half as thick again.
+    EXPECT_GT(bold, regular * 5 / 4) << "size " << size;
+  }
 }
 
 TEST_F(Direct2DRendererTest, AFrameThatDrawsNothingChangesNothing) {
