@@ -265,19 +265,30 @@ IDWriteTextLayout* TextLayouts::layout(const EngineTextSpec& spec) {
   return entry(spec).layout.Get();
 }
 
+// Wine draws text under a scaled transform with pixels that depend on the
+// render target's size, so a damaged rectangle would not match the whole
+// frame: text is laid out at the size it is drawn and drawn unscaled.
 void TextLayouts::draw(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush,
                        const EngineTextSpec& spec, double x, double y) {
-  const Entry& drawn = entry(spec);
-  const auto origin = D2D1::Point2F(static_cast<float>(x), static_cast<float>(y));
-  if (drawn.visibleHeight < 0) {
-    target->DrawTextLayout(origin, drawn.layout.Get(), brush);
-    return;
+  D2D1_MATRIX_3X2_F transform;
+  target->GetTransform(&transform);
+  const double scale = transform._11;
+  EngineTextSpec drawnSpec = spec;
+  drawnSpec.size *= scale;
+  drawnSpec.letter_spacing *= scale;
+  if (spec.max_width >= 0) drawnSpec.max_width *= scale;
+  const Entry& drawn = entry(drawnSpec);
+  const auto origin = D2D1::Point2F(static_cast<float>(x * scale + transform._31),
+                                    static_cast<float>(y * scale + transform._32));
+  target->SetTransform(D2D1::Matrix3x2F::Identity());
+  if (drawn.visibleHeight >= 0) {
+    target->PushAxisAlignedClip(D2D1::RectF(origin.x - unbounded, origin.y, origin.x + unbounded,
+                                            origin.y + static_cast<float>(drawn.visibleHeight)),
+                                D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
   }
-  target->PushAxisAlignedClip(D2D1::RectF(origin.x - unbounded, origin.y, origin.x + unbounded,
-                                          origin.y + static_cast<float>(drawn.visibleHeight)),
-                              D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
   target->DrawTextLayout(origin, drawn.layout.Get(), brush);
-  target->PopAxisAlignedClip();
+  if (drawn.visibleHeight >= 0) target->PopAxisAlignedClip();
+  target->SetTransform(transform);
 }
 
 void TextLayouts::endFrame() { entries_.endFrame(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -134,6 +135,39 @@ TEST_F(Direct2DRendererTest, DamageKeepsTheOtherPixelsOfTheLastFrame) {
   const PaintedFrame fresh = repaintAll({{10, 10, 10, 10}}, true);
   EXPECT_EQ(fresh.changed, (std::vector<PixelRect>{{0, 0, width, height}}));
   EXPECT_EQ(countNot(0xAABBCC, 0, 0, width, height), 0);
+}
+
+// Text at any scale and place, which a damaged rectangle of the view must
+// repaint exactly as a whole frame paints it.
+TEST_F(Direct2DRendererTest, ADamagedRectangleRepaintsTextAsTheWholeFrame) {
+  const EngineRect area{60, 40, 60, 40};
+  for (double scale : {1.0, 0.913, 1.5}) {
+    for (int step = 0; step < 12; ++step) {
+      const auto draw = [&](EngineCanvas* canvas, double w, double h, EngineColor color) {
+        api_.fill(canvas, {{0, 0, w, h}, 0}, 0xFFFFFFFF);
+        api_.save(canvas);
+        api_.translate(canvas, 62 + step * 0.137, 42 + step * 0.0973);
+        api_.scale(canvas, scale);
+        const EngineTextSpec spec{"5 Esc", nullptr, 11, 400, 0, 0, -1, 0, 0, {}};
+        api_.text(canvas, &spec, 0, 0, color);
+        api_.restore(canvas);
+      };
+      paint(1, true,
+            [&](EngineCanvas* canvas, double w, double h) { draw(canvas, w, h, 0xFF000000); });
+      std::vector<uint32_t> whole(pixels_, pixels_ + width * height);
+      paint(1, true,
+            [&](EngineCanvas* canvas, double w, double h) { draw(canvas, w, h, 0xFF0000FF); });
+      paint(1, false, [&](EngineCanvas* canvas, double w, double h) {
+        api_.damage(canvas, &area, 1);
+        draw(canvas, w, h, 0xFF000000);
+      });
+      int differing = 0;
+      for (int y = 40; y < 80; ++y) {
+        for (int x = 60; x < 120; ++x) differing += pixels_[y * width + x] != whole[y * width + x];
+      }
+      EXPECT_EQ(differing, 0) << "scale " << scale << ", step " << step;
+    }
+  }
 }
 
 TEST_F(Direct2DRendererTest, ClipsNestAndRestore) {
