@@ -7,9 +7,10 @@ BOARD_LAYOUT=jis-full
 mkdir -p "$(dirname "$SETTINGS")"
 printf '{\n  "locale": "en",\n  "layout": "jis-full"\n}' >"$SETTINGS"
 start_display
-# Ro and Yen have no key symbol in the server's default US map, and Wine
-# gives a key without one no scan code: a Japanese map names them.
-setxkbmap -layout jp
+# Ro and Yen have no key symbol in the server's default US map. The Linux
+# program takes keys by their codes alone; Wine gives a key without a symbol
+# no scan code, so a Japanese map names them for it.
+[ "$E2E_TARGET" = windows ] && setxkbmap -layout jp
 start_app
 focus_window "$WINDOW"
 rest_pointer
