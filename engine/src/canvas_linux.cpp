@@ -39,18 +39,48 @@ void damage(EngineCanvas* canvas, const EngineRect* areas, int count) {
   canvas->targets.clear();
   for (const PixelRect& r : canvas->damage.emplace(pixelRectsOf(
            areas, count, canvas->devicePixelRatio, 0, 0, canvas->width, canvas->height))) {
-    const int left = std::max(r.left - scratchMargin, 0);
-    const int top = std::max(r.top - scratchMargin, 0);
+    const PixelRect& area = canvas->scratchAreas.emplace_back(
+        PixelRect{std::max(r.left - scratchMargin, 0), std::max(r.top - scratchMargin, 0),
+                  std::min(r.right + scratchMargin, canvas->width),
+                  std::min(r.bottom + scratchMargin, canvas->height)});
     cairo_surface_t* scratch = cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, std::min(r.right + scratchMargin, canvas->width) - left,
-        std::min(r.bottom + scratchMargin, canvas->height) - top);
-    cairo_surface_set_device_offset(scratch, -left, -top);
+        CAIRO_FORMAT_RGB24, area.right - area.left, area.bottom - area.top);
+    cairo_surface_set_device_offset(scratch, -area.left, -area.top);
     cairo_t* cairo = cairo_create(scratch);
     cairo_surface_destroy(scratch);  // the context keeps it
     cairo_set_matrix(cairo, &transform);
     canvas->targets.push_back(cairo);
   }
 }
+
+// Draws into each target that a drawing can reach: it stays within area
+// grown by margin logical pixels and then by slack device pixels. A damaged
+// frame's drawing mostly meets just one of its scratch targets.
+template <class Draw>
+void drawWithin(EngineCanvas* canvas, const EngineRect& area, double margin, double slack,
+                const Draw& draw) {
+  begin(canvas);
+  if (!canvas->damage) {
+    for (cairo_t* cairo : canvas->targets) draw(cairo);
+    return;
+  }
+  // Device coordinates of the whole surface: scratch targets share its
+  // transform and keep their place in their device offset.
+  double left = area.x - margin, top = area.y - margin;
+  double right = area.x + area.width + margin, bottom = area.y + area.height + margin;
+  cairo_user_to_device(canvas->targets.front(), &left, &top);
+  cairo_user_to_device(canvas->targets.front(), &right, &bottom);
+  for (size_t i = 0; i < canvas->targets.size(); ++i) {
+    const PixelRect& scratch = canvas->scratchAreas[i];
+    if (right + slack > scratch.left && left - slack < scratch.right &&
+        bottom + slack > scratch.top && top - slack < scratch.bottom) {
+      draw(canvas->targets[i]);
+    }
+  }
+}
+
+// Antialiased edges reach into the next pixel.
+constexpr double edge = 1;
 
 void save(EngineCanvas* canvas) {
   for (cairo_t* cairo : canvas->targets) cairo_save(cairo);
@@ -76,22 +106,20 @@ void clip(EngineCanvas* canvas, EngineRoundRect area) {
 }
 
 void fill(EngineCanvas* canvas, EngineRoundRect area, EngineColor color) {
-  begin(canvas);
-  for (cairo_t* cairo : canvas->targets) {
+  drawWithin(canvas, area.rect, 0, edge, [&](cairo_t* cairo) {
     roundedRectPath(cairo, area);
     setSourceColor(cairo, color);
     cairo_fill(cairo);
-  }
+  });
 }
 
 void stroke(EngineCanvas* canvas, EngineRoundRect area, double width, EngineColor color) {
-  begin(canvas);
-  for (cairo_t* cairo : canvas->targets) {
+  drawWithin(canvas, area.rect, width / 2, edge, [&](cairo_t* cairo) {
     roundedRectPath(cairo, area);
     setSourceColor(cairo, color);
     cairo_set_line_width(cairo, width);
     cairo_stroke(cairo);
-  }
+  });
 }
 
 void fillGradient(EngineCanvas* canvas, EngineRoundRect area, double x0, double y0, EngineColor c0,
@@ -103,25 +131,31 @@ void fillGradient(EngineCanvas* canvas, EngineRoundRect area, double x0, double 
                                       ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
                                       (color >> 24) / 255.0);
   }
-  for (cairo_t* cairo : canvas->targets) {
+  drawWithin(canvas, area.rect, 0, edge, [&](cairo_t* cairo) {
     roundedRectPath(cairo, area);
     cairo_set_source(cairo, gradient);
     cairo_fill(cairo);
-  }
+  });
   cairo_pattern_destroy(gradient);
 }
 
+// A glow's mask is its shape grown by spread and blur, placed on a whole
+// pixel, with a few pixels of rounding.
+constexpr double glowSlack = 8;
+
 void glow(EngineCanvas* canvas, EngineRoundRect area, EngineColor color, double blurRadius,
           double spread) {
-  begin(canvas);
-  for (cairo_t* cairo : canvas->targets) {
-    canvas->glows->draw(cairo, area, color, blurRadius, spread);
-  }
+  drawWithin(canvas, area.rect, std::max(spread, 0.0) + blurRadius, glowSlack,
+             [&](cairo_t* cairo) { canvas->glows->draw(cairo, area, color, blurRadius, spread); });
 }
 
+// Text inks within a quarter of its size around its box, which spans the
+// wrap width when it has one.
 void text(EngineCanvas* canvas, const EngineTextSpec* spec, double x, double y, EngineColor color) {
-  begin(canvas);
-  for (cairo_t* cairo : canvas->targets) canvas->text->draw(cairo, *spec, x, y, color);
+  const EngineTextMetrics metrics = canvas->text->measure(*spec);
+  drawWithin(canvas, {x, y, std::max(metrics.width, spec->max_width), metrics.height},
+             spec->size / 4, edge,
+             [&](cairo_t* cairo) { canvas->text->draw(cairo, *spec, x, y, color); });
 }
 
 constexpr EngineCanvasApi api{save,   restore,      translate, scale, clip,  fill,

@@ -28,6 +28,8 @@ struct EngineCanvas {
   // The device pixels the frame changes, one scratch target each; none:
   // all of them.
   std::optional<std::vector<engine::PixelRect>> damage;
+  // The device pixels each scratch target holds.
+  std::vector<engine::PixelRect> scratchAreas;
 };
 
 namespace engine {
