@@ -76,7 +76,9 @@ TEST(CustomColorGroup, RolesAreTheColoursHueAtTheirTones) {
                  {group.onColorContainer, c.onContainer}};
     for (const auto& role : roles) {
       EXPECT_NEAR(cieLightness(role.argb), role.tone, 0.5) << std::hex << role.argb;
-      if (role.tone < 100) EXPECT_LT(hueDistance(Hct::fromArgb(role.argb).hue, hue), 2.5);
+      if (role.tone < 100) {
+        EXPECT_LT(hueDistance(Hct::fromArgb(role.argb).hue, hue), 2.5);
+      }
     }
   }
 }
