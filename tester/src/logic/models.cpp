@@ -108,7 +108,8 @@ std::unordered_map<int, std::string> buildHidMap() {
   const std::string_view digits = "1234567890";
   for (int i = 0; i < 10; ++i) map.emplace(30 + i, std::string("digit") + digits[i]);
   for (const FixedCode& fixed : fixedCodes) map.emplace(fixed.code, fixed.id);
-  for (int i = 0; i < 12; ++i) map.emplace(58 + i, "f" + std::to_string(i + 1));
+  // Appending, not "f" + number: GCC 12 warns falsely on that concatenation.
+  for (int i = 0; i < 12; ++i) map.emplace(58 + i, std::string("f").append(std::to_string(i + 1)));
   return map;
 }
 
