@@ -1,8 +1,9 @@
 #include "toolkit/painting/frame_damage.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 namespace ui {
 
@@ -65,8 +66,12 @@ std::vector<Rect> mergeAreas(std::vector<Rect> areas, size_t most) {
 std::vector<Rect> frameDamage(const DisplayList& previous, DisplayList& next) {
   const std::vector<Drawing>& before = previous.drawings();
   const std::vector<Drawing>& after = next.drawings();
-  std::unordered_map<size_t, std::vector<size_t>> byHash;
-  for (size_t j = 0; j < before.size(); ++j) byHash[before[j].hash].push_back(j);
+  // The previous drawings by hash, then in their painting order: one
+  // allocation where a map of lists took one per drawing.
+  std::vector<std::pair<size_t, size_t>> byHash;
+  byHash.reserve(before.size());
+  for (size_t j = 0; j < before.size(); ++j) byHash.emplace_back(before[j].hash, j);
+  std::sort(byHash.begin(), byHash.end());
   std::vector<bool> kept(before.size(), false);
   std::vector<Rect> damaged;
   // Drawings that stay keep their order among themselves: the pixels that
@@ -75,13 +80,14 @@ std::vector<Rect> frameDamage(const DisplayList& previous, DisplayList& next) {
   bool anyKept = false;
   for (size_t i = 0; i < after.size(); ++i) {
     std::optional<size_t> match;
-    if (auto bucket = byHash.find(after[i].hash); bucket != byHash.end()) {
-      // Equal drawings pair up in the order they were painted.
-      for (size_t j : bucket->second) {
-        if (!kept[j] && (!anyKept || j > lastKept) && next.same(i, previous, j)) {
-          match = j;
-          break;
-        }
+    // Equal drawings pair up in the order they were painted.
+    for (auto candidate = std::lower_bound(byHash.begin(), byHash.end(),
+                                           std::pair<size_t, size_t>{after[i].hash, 0});
+         candidate != byHash.end() && candidate->first == after[i].hash; ++candidate) {
+      const size_t j = candidate->second;
+      if (!kept[j] && (!anyKept || j > lastKept) && next.same(i, previous, j)) {
+        match = j;
+        break;
       }
     }
     if (match) {
