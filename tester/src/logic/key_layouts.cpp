@@ -23,13 +23,7 @@ constexpr int keyBesideEnter = 0x32;
 
 LayoutLookups buildLookups(const FamilyTable& family, std::span<const KeyBlock> blocks) {
   LayoutLookups lookups;
-  for (const KeyBlock& block : blocks) {
-    for (const KeyRow& row : block) {
-      for (const KeySlot& slot : row) {
-        if (!slot.id.empty()) lookups.slots.emplace(slot.id, slot);
-      }
-    }
-  }
+  lookups.slots = slotsOf(blocks);
   for (const auto& [code, id] : usbHidToKeyId()) lookups.hid.emplace(code, id);
   for (int code : family.droppedCodes) lookups.hid.erase(code);
   for (const HidCode& added : family.addedCodes) lookups.hid.emplace(added.code, added.id);

@@ -120,18 +120,20 @@ constexpr KeyBlock navCluster{navRows};
 constexpr KeyBlock numpadBlock{padRows};
 constexpr std::array<KeyBlock, 3> boardBlocks{mainBlock, navCluster, numpadBlock};
 
-const std::unordered_map<std::string_view, KeySlot>& slotById() {
-  static const std::unordered_map<std::string_view, KeySlot> slots = [] {
-    std::unordered_map<std::string_view, KeySlot> built;
-    for (const KeyBlock& block : boardBlocks) {
-      for (const KeyRow& row : block) {
-        for (const KeySlot& slot : row) {
-          if (!slot.id.empty()) built.emplace(slot.id, slot);
-        }
+std::unordered_map<std::string_view, KeySlot> slotsOf(std::span<const KeyBlock> blocks) {
+  std::unordered_map<std::string_view, KeySlot> slots;
+  for (const KeyBlock& block : blocks) {
+    for (const KeyRow& row : block) {
+      for (const KeySlot& slot : row) {
+        if (!slot.id.empty()) slots.emplace(slot.id, slot);
       }
     }
-    return built;
-  }();
+  }
+  return slots;
+}
+
+const std::unordered_map<std::string_view, KeySlot>& slotById() {
+  static const std::unordered_map<std::string_view, KeySlot> slots = slotsOf(boardBlocks);
   return slots;
 }
 

@@ -31,6 +31,8 @@ extern const std::array<KeyBlock, 3> boardBlocks;
 
 // Every key of the board by its id; gaps are not in it.
 const std::unordered_map<std::string_view, KeySlot>& slotById();
+// The same for any board drawn as these blocks.
+std::unordered_map<std::string_view, KeySlot> slotsOf(std::span<const KeyBlock> blocks);
 int totalKeyCount();
 
 // USB HID usage ID (keyboard/keypad page) to key id, for the board's keys only.

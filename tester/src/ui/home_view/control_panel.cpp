@@ -6,6 +6,7 @@
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/models.h"
+#include "tester/src/ui/home_view/layout_choice.h"
 #include "tester/src/ui/home_view/layout_names.h"
 #include "tester/src/ui/home_view/lower_block.h"
 #include "tester/src/ui/home_view/stat_line.h"
@@ -14,51 +15,12 @@
 #include "toolkit/layout/scroll_area.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/material/theme/theme.h"
-#include "toolkit/material/widgets/popup_menu.h"
 #include "toolkit/widgets/text.h"
 
 namespace lumacet {
 namespace {
 
 ui::Widget gap(double height) { return ui::SizedBox({.height = height}); }
-
-std::string entryLabel(std::string_view name, const KeyLayout& layout, const AppStrings& strings) {
-  return std::string(name) + " \u00B7 " + strings.keyCount(layout.keyCount());
-}
-
-// The family and the size of the board, each a menu of its own whose
-// entries tell how many keys the board would have.
-ui::Widget layoutChoice(const KeyLayout& current, const AppStrings& strings,
-                        BoardLayoutController& layouts) {
-  auto choose = [&layouts, &current](const std::string& name) {
-    const KeyLayout* chosen = layoutNamed(name);
-    if (chosen && chosen != &current) layouts.choose(*chosen);
-  };
-  std::vector<ui::PopupMenuEntry> families;
-  for (LayoutFamily family : layoutFamilies) {
-    const KeyLayout& layout = keyLayout(family, current.size);
-    families.push_back({.value = std::string(layout.name),
-                        .label = entryLabel(familyName(strings, family), layout, strings),
-                        .checked = family == current.family});
-  }
-  std::vector<ui::PopupMenuEntry> sizes;
-  for (BoardSize size : boardSizes) {
-    const KeyLayout& layout = keyLayout(current.family, size);
-    sizes.push_back({.value = std::string(layout.name),
-                     .label = entryLabel(sizeLabel(strings, size), layout, strings),
-                     .checked = size == current.size});
-  }
-  return ui::Row(
-      {ui::Expanded(ui::PopupMenuButton({.label = std::string(familyName(strings, current.family)),
-                                         .entries = std::move(families),
-                                         .onSelected = choose,
-                                         .tooltip = std::string(strings.layoutMenuTooltip)})),
-       ui::SizedBox({.width = 8}),
-       ui::Expanded(ui::PopupMenuButton({.label = std::string(sizeLabel(strings, current.size)),
-                                         .entries = std::move(sizes),
-                                         .onSelected = choose,
-                                         .tooltip = std::string(strings.sizeMenuTooltip)}))});
-}
 
 // The 104-key board keeps the note that has always been shown for it.
 std::string layoutNote(const KeyLayout& layout, const AppStrings& strings) {
@@ -104,7 +66,7 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
                   gap(16),
                   morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
                   gap(8),
-                  layoutChoice(layout, strings, context.controller(boardLayoutProvider)),
+                  LayoutChoice(),
                   // What is left goes to empty space and to the lower block,
                   // which keeps its button in sight; the block takes the larger
                   // share, so that the notes stay whole at the default size.

@@ -11,6 +11,12 @@
 
 namespace lumacet {
 
+bool LowerBlock::describesSameAs(const ui::WidgetBase& other) const {
+  const LowerBlock& block = static_cast<const LowerBlock&>(other);
+  return &block.strings_ == &strings_ && block.layoutNote_ == layoutNote_ &&
+         &block.controller_ == &controller_;
+}
+
 ui::Widget LowerBlock::build(ui::BuildContext& context) const {
   const ui::Theme& theme = ui::Theme::of(context);
   const ui::TextStyle note = theme.text.bodySmall.withColor(theme.colors.outline);

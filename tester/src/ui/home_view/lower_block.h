@@ -14,6 +14,8 @@ class LowerBlock : public ui::StatelessWidget {
   LowerBlock(const AppStrings& strings, std::string layoutNote, LumController& controller)
       : strings_(strings), layoutNote_(std::move(layoutNote)), controller_(controller) {}
   ui::Widget build(ui::BuildContext& context) const override;
+  // Rebuilt with the panel on every key, mostly with the same texts.
+  bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   const AppStrings& strings_;
