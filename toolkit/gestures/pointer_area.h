@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "toolkit/widgets/element.h"
@@ -16,12 +17,21 @@ struct PointerHandlers {
   // The primary button went down inside the area (true) and came up or the
   // press was abandoned (false).
   std::function<void(bool)> onPress{};
+  // A secondary press and release both inside the area.
+  std::function<void()> onSecondaryTap{};
+  // The primary button held for longPressDuration without moving more than
+  // longPressSlop; the press then makes no tap.
+  std::function<void()> onLongPress{};
   // Shown while the pointer is over the area (click: the pointing hand).
   Cursor cursor = Cursor::basic;
 };
 
-// Taps, hover and press over the laid-out area of child. The innermost
-// area under the pointer that listens for taps or presses takes the press.
+inline constexpr std::chrono::milliseconds longPressDuration{500};
+inline constexpr double longPressSlop = 8;  // logical pixels
+
+// Taps, hover and press over the laid-out area of child. For each gesture
+// the innermost area under the pointer that listens for it takes the press:
+// a long press on an area inside a tap area ends that tap.
 class PointerArea : public WidgetBase {
  public:
   PointerArea(PointerHandlers handlers, Widget child)

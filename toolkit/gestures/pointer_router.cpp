@@ -1,7 +1,9 @@
 #include "toolkit/gestures/pointer_router.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "toolkit/async/ui_thread.h"
 #include "toolkit/binding/view.h"
 #include "toolkit/gestures/scrollable.h"
 
@@ -19,11 +21,22 @@ bool contains(const std::vector<Element*>& path, const Element* element) {
   return std::find(path.begin(), path.end(), element) != path.end();
 }
 
+// The innermost area on path with a handler that wants.
+template <class Wants>
+PointerAreaElement* innermost(const std::vector<Element*>& path, Wants wants) {
+  for (Element* element : path) {
+    auto* area = dynamic_cast<PointerAreaElement*>(element);
+    if (area && wants(area->handlers())) return area;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void PointerRouter::handle(const EnginePointerEvent& event, Element* root) {
   if (event.kind == ENGINE_POINTER_LEAVE) {
     endPress(nullptr);
+    secondaryPressed_ = nullptr;
     updateHover({});
     updateCursor({});
     return;
@@ -41,23 +54,64 @@ void PointerRouter::handle(const EnginePointerEvent& event, Element* root) {
   }
   updateHover(path);
   updateCursor(path);
+  if (longPressed_ && event.kind == ENGINE_POINTER_MOVE) {
+    const Offset moved = Offset{event.x, event.y} - longPressStart_;
+    if (moved.x * moved.x + moved.y * moved.y > longPressSlop * longPressSlop) {
+      longPressed_ = nullptr;
+    }
+  }
+  if (event.button == ENGINE_BUTTON_SECONDARY) handleSecondary(event, path);
   if (event.button != ENGINE_BUTTON_PRIMARY) return;
   if (event.kind == ENGINE_POINTER_DOWN) {
     endPress(nullptr);
-    for (Element* element : path) {
-      auto* area = dynamic_cast<PointerAreaElement*>(element);
-      if (area && (area->handlers().onTap || area->handlers().onPress)) {
-        pressed_ = area;
-        if (area->handlers().onPress) area->handlers().onPress(true);
-        break;
-      }
-    }
+    pressed_ = innermost(path, [](const PointerHandlers& h) { return h.onTap || h.onPress; });
+    if (pressed_ && pressed_->handlers().onPress) pressed_->handlers().onPress(true);
+    startLongPress(path, {event.x, event.y});
   } else if (event.kind == ENGINE_POINTER_UP) {
     endPress(&path);
   }
 }
 
+void PointerRouter::handleSecondary(const EnginePointerEvent& event,
+                                    const std::vector<Element*>& path) {
+  if (event.kind == ENGINE_POINTER_DOWN) {
+    secondaryPressed_ =
+        innermost(path, [](const PointerHandlers& h) { return !!h.onSecondaryTap; });
+  } else if (event.kind == ENGINE_POINTER_UP && secondaryPressed_) {
+    PointerAreaElement* area = std::exchange(secondaryPressed_, nullptr);
+    if (contains(path, area)) {
+      // A copy: the handler may rebuild the area with new handlers.
+      std::function<void()> onSecondaryTap = area->handlers().onSecondaryTap;
+      onSecondaryTap();
+    }
+  }
+}
+
+void PointerRouter::startLongPress(const std::vector<Element*>& path, Offset at) {
+  longPressed_ = innermost(path, [](const PointerHandlers& h) { return !!h.onLongPress; });
+  if (!longPressed_) return;
+  longPressStart_ = at;
+  const int press = ++press_;
+  std::weak_ptr<PointerRouter*> router = self_;
+  postToUiThreadAfter(longPressDuration, [router, press] {
+    if (auto alive = router.lock()) (*alive)->longPressDue(press);
+  });
+}
+
+void PointerRouter::longPressDue(int press) {
+  if (press != press_ || !longPressed_) return;
+  PointerAreaElement* area = std::exchange(longPressed_, nullptr);
+  std::function<void()> onLongPress = area->handlers().onLongPress;
+  // The press is spent: its release is no tap.
+  if (pressed_) {
+    std::function<void(bool)> onPress = std::exchange(pressed_, nullptr)->handlers().onPress;
+    if (onPress) onPress(false);
+  }
+  onLongPress();
+}
+
 void PointerRouter::endPress(const std::vector<Element*>* path) {
+  longPressed_ = nullptr;
   PointerAreaElement* area = pressed_;
   if (!area) return;
   pressed_ = nullptr;
@@ -103,6 +157,8 @@ void PointerRouter::updateCursor(const std::vector<Element*>& path) {
 void PointerRouter::forget(const Element& element) {
   std::erase_if(hovered_, [&](PointerAreaElement* area) { return area == &element; });
   if (pressed_ == &element) pressed_ = nullptr;
+  if (secondaryPressed_ == &element) secondaryPressed_ = nullptr;
+  if (longPressed_ == &element) longPressed_ = nullptr;
 }
 
 }  // namespace ui

@@ -10,21 +10,18 @@
 #include "toolkit/widgets/decorated_box.h"
 #include "toolkit/widgets/inherited.h"
 #include "toolkit/widgets/overlay.h"
+#include "toolkit/widgets/stateless.h"
 #include "toolkit/widgets/text.h"
 
 namespace ui {
 
 namespace {
 
-Widget bubble(BuildContext& context, const std::string& message) {
-  const Theme& theme = Theme::of(context);
+Widget bubble(BuildContext& context, const TooltipContent& content) {
   BoxDecoration look;
-  look.color = Color(theme.colors.inverseSurface);
+  look.color = Color(Theme::of(context).colors.inverseSurface);
   look.radius = 4;
-  return DecoratedBox(
-      look,
-      Padding(EdgeInsets::symmetric(8, 4),
-              Text(message, theme.text.bodySmall.withColor(theme.colors.surfaceContainerLowest))));
+  return DecoratedBox(look, Padding(EdgeInsets::symmetric(8, 4), Builder(content)));
 }
 
 class TooltipState;
@@ -71,7 +68,7 @@ class TooltipState : public State<Tooltip> {
     Rect anchor = context().globalBounds();
     bubble_ = Overlay::of(context()).insert([this, anchor](BuildContext& entry) -> Widget {
       return IgnorePointer(
-          PopupLayer(anchor, PopupPlacement::below, bubble(entry, widget().message())));
+          PopupLayer(anchor, PopupPlacement::below, bubble(entry, widget().content())));
     });
   }
 
@@ -89,6 +86,17 @@ class TooltipState : public State<Tooltip> {
 };
 
 }  // namespace
+
+Tooltip::Tooltip(std::string message, Widget child)
+    : content_([message = std::move(message)](BuildContext& context) -> Widget {
+        return Text(message, tooltipTextStyle(context));
+      }),
+      child_(std::move(child)) {}
+
+TextStyle tooltipTextStyle(BuildContext& context) {
+  const Theme& theme = Theme::of(context);
+  return theme.text.bodySmall.withColor(theme.colors.surfaceContainerLowest);
+}
 
 void dismissTooltip(BuildContext& context) {
   if (const TooltipLink* link = context.find<TooltipLink>()) link->state->dismiss();
