@@ -22,20 +22,29 @@ namespace {
 using namespace std::chrono_literals;
 using morvek::ThemeMode;
 
-// Settings in memory that record every write and fail them on demand.
+// Settings in memory that record every write (texts bare, other values as
+// JSON) and fail them on demand.
 class RecordingSettings : public morvek::SettingsService {
  public:
-  explicit RecordingSettings(std::map<std::string, std::string> values = {})
-      : values_(std::move(values)) {}
+  explicit RecordingSettings(const std::map<std::string, std::string>& values = {})
+      : values_(values.begin(), values.end()) {}
 
   std::optional<std::string> getString(const std::string& key) const override {
+    const auto found = values_.find(key);
+    if (found == values_.end() || !found->second.is_string()) return std::nullopt;
+    return found->second.get<std::string>();
+  }
+  ui::Future<void> setString(const std::string& key, const std::string& value) override {
+    return setValue(key, value);
+  }
+  std::optional<nlohmann::ordered_json> getValue(const std::string& key) const override {
     const auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
     return found->second;
   }
-  ui::Future<void> setString(const std::string& key, const std::string& value) override {
-    values_[key] = value;
-    writes.emplace_back(key, value);
+  ui::Future<void> setValue(const std::string& key, nlohmann::ordered_json value) override {
+    writes.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    values_[key] = std::move(value);
     ui::Promise<void> done;
     failWrites ? done.fail("disk is gone") : done.complete();
     return done.future();
@@ -45,7 +54,7 @@ class RecordingSettings : public morvek::SettingsService {
   bool failWrites = false;
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, nlohmann::ordered_json> values_;
 };
 
 class CountingWatcher : public cells::Watcher {

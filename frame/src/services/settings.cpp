@@ -58,11 +58,22 @@ JsonSettingsService::~JsonSettingsService() {
 }
 
 std::optional<std::string> JsonSettingsService::getString(const std::string& key) const {
-  return get(key);
+  const auto value = get(key);
+  if (!value || !value->is_string()) return std::nullopt;
+  return value->get<std::string>();
 }
 
 ui::Future<void> JsonSettingsService::setString(const std::string& key, const std::string& value) {
   return set(key, value);
+}
+
+std::optional<nlohmann::ordered_json> JsonSettingsService::getValue(const std::string& key) const {
+  return get(key);
+}
+
+ui::Future<void> JsonSettingsService::setValue(const std::string& key,
+                                               nlohmann::ordered_json value) {
+  return set(key, std::move(value));
 }
 
 void JsonSettingsService::join(const std::string& folder) {
@@ -88,11 +99,11 @@ void JsonSettingsService::loadSync() {
   values_ = std::make_shared<const nlohmann::ordered_json>(std::move(loaded));
 }
 
-std::optional<std::string> JsonSettingsService::get(const std::string& key) const {
+std::optional<nlohmann::ordered_json> JsonSettingsService::get(const std::string& key) const {
   const auto values = snapshot();
   const auto found = values->find(key);
-  if (found == values->end() || !found->is_string()) return std::nullopt;
-  return found->get<std::string>();
+  if (found == values->end()) return std::nullopt;
+  return *found;
 }
 
 std::shared_ptr<const nlohmann::ordered_json> JsonSettingsService::snapshot() const {
@@ -100,10 +111,10 @@ std::shared_ptr<const nlohmann::ordered_json> JsonSettingsService::snapshot() co
   return values_;
 }
 
-ui::Future<void> JsonSettingsService::set(const std::string& key, const std::string& value) {
+ui::Future<void> JsonSettingsService::set(const std::string& key, nlohmann::ordered_json value) {
   // Only the UI thread changes the values, so the copy needs no lock.
   auto changed = std::make_shared<nlohmann::ordered_json>(*snapshot());
-  (*changed)[key] = value;
+  (*changed)[key] = std::move(value);
   {
     std::lock_guard lock(valuesMutex_);
     values_ = std::move(changed);

@@ -27,6 +27,10 @@ class SettingsService {
   // Stores the value at once and starts writing the file; the result completes
   // when that write has finished or fails with its error.
   virtual ui::Future<void> setString(const std::string& key, const std::string& value) = 0;
+
+  // The same for values of any JSON type.
+  virtual std::optional<nlohmann::ordered_json> getValue(const std::string& key) const = 0;
+  virtual ui::Future<void> setValue(const std::string& key, nlohmann::ordered_json value) = 0;
 };
 
 // Keeps the settings in settings.json in one folder. The file is read once, on
@@ -50,15 +54,17 @@ class JsonSettingsService final : public SettingsService {
 
   std::optional<std::string> getString(const std::string& key) const override;
   ui::Future<void> setString(const std::string& key, const std::string& value) override;
+  std::optional<nlohmann::ordered_json> getValue(const std::string& key) const override;
+  ui::Future<void> setValue(const std::string& key, nlohmann::ordered_json value) override;
 
   const std::string& settingsFile() const { return settingsFile_; }
 
  private:
   void join(const std::string& folder);
   void loadSync();
-  std::optional<std::string> get(const std::string& key) const;
+  std::optional<nlohmann::ordered_json> get(const std::string& key) const;
   std::shared_ptr<const nlohmann::ordered_json> snapshot() const;
-  ui::Future<void> set(const std::string& key, const std::string& value);
+  ui::Future<void> set(const std::string& key, nlohmann::ordered_json value);
 
   void runWrites();
   void write();
