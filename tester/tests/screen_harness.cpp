@@ -11,13 +11,23 @@
 namespace lumacet {
 
 std::optional<std::string> MemorySettings::getString(const std::string& key) const {
+  const auto value = getValue(key);
+  if (!value || !value->is_string()) return std::nullopt;
+  return value->get<std::string>();
+}
+
+ui::Future<void> MemorySettings::setString(const std::string& key, const std::string& value) {
+  return setValue(key, value);
+}
+
+std::optional<nlohmann::ordered_json> MemorySettings::getValue(const std::string& key) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return std::nullopt;
   return found->second;
 }
 
-ui::Future<void> MemorySettings::setString(const std::string& key, const std::string& value) {
-  values_[key] = value;
+ui::Future<void> MemorySettings::setValue(const std::string& key, nlohmann::ordered_json value) {
+  values_[key] = std::move(value);
   ui::Promise<void> done;
   done.complete();
   return done.future();

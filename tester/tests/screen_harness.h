@@ -20,9 +20,11 @@ class MemorySettings : public morvek::SettingsService {
  public:
   std::optional<std::string> getString(const std::string& key) const override;
   ui::Future<void> setString(const std::string& key, const std::string& value) override;
+  std::optional<nlohmann::ordered_json> getValue(const std::string& key) const override;
+  ui::Future<void> setValue(const std::string& key, nlohmann::ordered_json value) override;
 
  private:
-  std::map<std::string, std::string> values_{{"locale", "en"}};
+  std::map<std::string, nlohmann::ordered_json> values_{{"locale", "en"}};
 };
 
 // One screen of the tester in a headless view, with the light theme, the

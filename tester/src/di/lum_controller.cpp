@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "tester/src/di/diagnostics_controller.h"
+
 namespace lumacet {
 
 constinit const cells::ControllerCell<LumController> lumProvider{"lumProvider"};
@@ -44,6 +46,7 @@ void LumController::release(std::string_view id) {
 }
 
 void LumController::clearPressed() {
+  scope().controller(diagnosticsProvider).endHolds();
   const LumState& current = *state();
   if (current.pressed->empty() && !current.focusLost) return;
   setState(current.copyWith({.pressed = LumState::initial()->pressed, .focusLost = true}));
@@ -56,6 +59,7 @@ void LumController::setFocused() {
 }
 
 std::shared_ptr<const LumState> LumController::reset() {
+  scope().controller(diagnosticsProvider).reset();
   setState(LumState::initial());
   return LumState::initial();
 }

@@ -16,10 +16,11 @@ class LumController : public cells::Controller<std::shared_ptr<const LumState>> 
 
   void press(std::string_view id, int hid);
   void release(std::string_view id);
-  // The board lost the keyboard focus.
+  // The board lost the keyboard focus; the diagnostics' holds end with it.
   void clearPressed();
   // The board gained the keyboard focus.
   void setFocused();
+  // Starts the test over, the diagnostics with it.
   std::shared_ptr<const LumState> reset();
 };
 
