@@ -1,0 +1,48 @@
+#include "tester/src/platform/report_destination.h"
+
+#include <windows.h>
+// commdlg.h needs the types of windows.h.
+#include <commdlg.h>
+
+#include <vector>
+
+namespace lumacet {
+namespace {
+
+// The program's one top-level window: the UI thread owns it, and it is the
+// active one when the user clicks a button in it.
+HWND topLevelWindow() {
+  if (HWND active = GetActiveWindow()) return active;
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) -> BOOL {
+        if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER)) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> chooseReportPath(const std::string& fileName) {
+  std::vector<wchar_t> buffer(MAX_PATH * 4, L'\0');
+  const std::wstring suggested = std::filesystem::path(fileName).wstring();
+  suggested.copy(buffer.data(), buffer.size() - 1);
+  static constexpr wchar_t filter[] = L"*.txt\0*.txt\0*.*\0*.*\0";
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = topLevelWindow();
+  dialog.lpstrFilter = filter;
+  dialog.lpstrFile = buffer.data();
+  dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.lpstrDefExt = L"txt";
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+  // False both for a cancelled dialog and for one that could not open.
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  return std::filesystem::path(buffer.data());
+}
+
+}  // namespace lumacet
