@@ -1,8 +1,10 @@
 #include "tester/src/platform/report_destination.h"
 
 #include <windows.h>
-// commdlg.h needs the types of windows.h.
+// These need the types of windows.h.
 #include <commdlg.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <vector>
 
@@ -25,12 +27,23 @@ HWND topLevelWindow() {
   return found;
 }
 
+// Where the dialog first opens; Windows then remembers the user's last folder.
+std::wstring documentsFolder() {
+  PWSTR path = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path))) folder = path;
+  // Freed whatever the outcome, as the call asks.
+  CoTaskMemFree(path);
+  return folder;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> chooseReportPath(const std::string& fileName) {
   std::vector<wchar_t> buffer(MAX_PATH * 4, L'\0');
   const std::wstring suggested = std::filesystem::path(fileName).wstring();
   suggested.copy(buffer.data(), buffer.size() - 1);
+  const std::wstring initialFolder = documentsFolder();
   static constexpr wchar_t filter[] = L"*.txt\0*.txt\0*.*\0*.*\0";
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
@@ -38,6 +51,7 @@ std::optional<std::filesystem::path> chooseReportPath(const std::string& fileNam
   dialog.lpstrFilter = filter;
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
   dialog.lpstrDefExt = L"txt";
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
   // False both for a cancelled dialog and for one that could not open.
