@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -66,29 +67,15 @@ std::string duration(std::optional<double> ms, const ReportStrings& strings) {
   return ms ? milliseconds(*ms) + std::string(strings.milliseconds) : "\u2014";
 }
 
-class ReportWriter {
- public:
-  explicit ReportWriter(const ReportStrings& strings) : strings_(strings) {}
-
-  void line(std::string_view label, std::string_view value) {
-    text_ += label;
-    text_ += value;
-    text_ += '\n';
+std::string listed(const std::vector<std::string>& items, const ReportStrings& strings) {
+  if (items.empty()) return std::string(strings.none);
+  std::string text;
+  for (const std::string& item : items) {
+    if (!text.empty()) text += strings.listSeparator;
+    text += item;
   }
-  void list(std::string_view label, const std::vector<std::string>& items) {
-    std::string joined;
-    for (const std::string& item : items) {
-      if (!joined.empty()) joined += strings_.listSeparator;
-      joined += item;
-    }
-    line(label, items.empty() ? std::string(strings_.none) : joined);
-  }
-  std::string take() { return std::move(text_); }
-
- private:
-  const ReportStrings& strings_;
-  std::string text_;
-};
+  return text;
+}
 
 std::string figures(const KeyTimings& timings, const ReportStrings& strings) {
   std::string text;
@@ -123,27 +110,30 @@ std::string reportText(const ReportFacts& facts, const ReportStrings& strings) {
     figureLines.push_back(names.nameWithCode(id) + " \u2014 " + figures(*timings, strings));
   }
 
-  ReportWriter writer(strings);
-  writer.line(strings.title, "");
-  writer.line(strings.dateTime, facts.dateTime);
-  writer.line(strings.version, facts.version);
-  writer.line(strings.layout, facts.layoutName);
-  writer.line(strings.testedBefore, std::to_string(facts.tester.tested->size()) +
-                                        std::string(strings.testedBetween) +
-                                        std::to_string(facts.layout.keyCount()));
-  writer.list(strings.untested, untested);
-  writer.list(strings.chatterKeys, chattering);
-  writer.line(strings.maxRollover, std::to_string(facts.tester.maxRollover));
-  writer.list(strings.faulty, faulty);
-  writer.line(strings.threshold, duration(facts.chatterThresholdMs, strings));
+  std::string text;
+  const auto line = [&text](std::initializer_list<std::string_view> pieces) {
+    for (const std::string_view piece : pieces) text += piece;
+    text += '\n';
+  };
+  line({strings.title});
+  line({strings.dateTime, facts.dateTime});
+  line({strings.version, facts.version});
+  line({strings.layout, facts.layoutName});
+  line({strings.testedBefore, std::to_string(facts.tester.tested->size()), strings.testedBetween,
+        std::to_string(facts.layout.keyCount())});
+  line({strings.untested, listed(untested, strings)});
+  line({strings.chatterKeys, listed(chattering, strings)});
+  line({strings.maxRollover, std::to_string(facts.tester.maxRollover)});
+  line({strings.faulty, listed(faulty, strings)});
+  line({strings.threshold, duration(facts.chatterThresholdMs, strings)});
   if (const uint64_t dropped = keys.log().dropped()) {
-    writer.line(strings.droppedEvents, std::to_string(dropped));
+    line({strings.droppedEvents, std::to_string(dropped)});
   }
-  writer.line("", "");
-  writer.line(strings.figuresHeader, "");
-  if (figureLines.empty()) writer.line(strings.none, "");
-  for (const std::string& figureLine : figureLines) writer.line(figureLine, "");
-  return writer.take();
+  line({});
+  line({strings.figuresHeader});
+  if (figureLines.empty()) line({strings.none});
+  for (const std::string& figureLine : figureLines) line({figureLine});
+  return text;
 }
 
 std::string eventLogCsv(const EventLog& log) {
