@@ -22,5 +22,5 @@ focus_window "$window"
 focused_twice() { [ "$(grep -c '^focus 1' "$work/out")" = 2 ]; }
 wait_until "$patience" focused_twice || fail "the focus did not come back"
 ! has_line "key up" || fail "a key-up reached the module for a key released without the focus"
-sequence=$(grep -E '^(key|focus)' "$work/out" | tr '\n' '|')
+sequence=$(grep -E '^(key|focus)' "$work/out" | sed 's/ at .*//' | tr '\n' '|')
 [ "$sequence" = "focus 1|key down 0x00070004|focus 0|focus 1|" ] || fail "events: $sequence"

@@ -39,7 +39,7 @@ xdotool keydown 40
 wait_for_line "key repeat 0x00070007"
 xdotool keyup 40
 wait_for_line "key up 0x00070007"
-[ "$(grep '0x00070007' "$work/out" | head -n1)" = "key down 0x00070007" ] ||
+[[ "$(grep '0x00070007' "$work/out" | head -n1)" == "key down 0x00070007 at "* ]] ||
   fail "the first event of a held key is not its key-down"
 
 # A key event asks for a frame that shows it.

@@ -1,7 +1,7 @@
 // A module for the engine's whole-program tests: draws known shapes and
 // texts, and reports on standard output what reaches it. Its arguments pick
 // extra behaviour: "fail-entry", "slow-first-frame", "window-setup",
-// "delayed-task", "busy-worker".
+// "delayed-task", "busy-worker", "busy-first-key", "clipboard-on-key".
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -19,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 struct TestModule {
   const EngineServices* services = nullptr;
   bool slowFirstFrame = false;
+  bool busyFirstKey = false;
+  bool clipboardOnKey = false;
+  int keys = 0;
   int frames = 0;
   std::string lastKey = "none";
   Clock::time_point delayedTaskPosted;
@@ -119,10 +122,26 @@ const char* kindName(EngineKeyKind kind) {
   }
 }
 
-int key(void*, EngineKeyKind kind, uint32_t usage) {
+int key(void*, EngineKeyKind kind, uint32_t usage, double timeMs) {
   char text[64];
   std::snprintf(text, sizeof text, "%s 0x%08X", kindName(kind), usage);
-  say("key %s", text);
+  // When the module saw it, on its own clock, beside when the system stamped it.
+  const double seenMs =
+      std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+  say("key %s at %.3f seen %.3f", text, timeMs, seenMs);
+  if (module.clipboardOnKey && kind == ENGINE_KEY_DOWN) {
+    char clip[96];
+    std::snprintf(clip, sizeof clip,
+                  "key 0x%08X \xC3\xA4\xC3\xB6 \xE4\xB8\xAD\xE6\x96\x87 \xE2\x9C\x93\nline 2",
+                  usage);
+    module.services->set_clipboard_text(module.services->engine, clip);
+  }
+  // Keeps the UI thread from the events queued meanwhile.
+  if (++module.keys == 1 && module.busyFirstKey) {
+    const auto until = Clock::now() + std::chrono::milliseconds(150);
+    while (Clock::now() < until) {
+    }
+  }
   module.lastKey = text;
   module.services->request_frame(module.services->engine);
   return 1;
@@ -233,6 +252,8 @@ extern "C" ENGINE_MODULE_EXPORT int engine_module_main(const EngineServices* ser
     if (std::strcmp(argv[i], "window-setup") == 0) windowSetupWanted = true;
     if (std::strcmp(argv[i], "delayed-task") == 0) startDelayedTasks();
     if (std::strcmp(argv[i], "busy-worker") == 0) startBusyWorker();
+    if (std::strcmp(argv[i], "busy-first-key") == 0) module.busyFirstKey = true;
+    if (std::strcmp(argv[i], "clipboard-on-key") == 0) module.clipboardOnKey = true;
   }
   if (windowSetupWanted) callFrom(0);
   services->request_frame(services->engine);

@@ -64,6 +64,9 @@ EngineCore::EngineCore(ViewPlatform& platform, Renderer& renderer, double device
     return length;
   };
   services_.platform_brightness = [](void* engine) { return self(engine)->platform_.brightness(); };
+  services_.set_clipboard_text = [](void* engine, const char* text) {
+    self(engine)->platform_.setClipboardText(text ? text : "");
+  };
 }
 
 EngineCore::~EngineCore() {
@@ -153,8 +156,8 @@ void EngineCore::render() {
   if (auto callback = std::exchange(nextFrameCallback_, nullptr)) callback(nextFrameData_);
 }
 
-bool EngineCore::key(EngineKeyKind kind, uint32_t usage) {
-  return module_.key && module_.key(module_.module, kind, usage) != 0;
+bool EngineCore::key(EngineKeyKind kind, uint32_t usage, double timeMs) {
+  return module_.key && module_.key(module_.module, kind, usage, timeMs) != 0;
 }
 
 void EngineCore::pointer(EnginePointerKind kind, EnginePointerButton button, double x, double y,

@@ -46,7 +46,8 @@ class EngineCore {
   // From the platform.
   void onWake();
   // Returns true when the module handled the key, so that it goes no further.
-  bool key(EngineKeyKind kind, uint32_t usage);
+  // timeMs: when the system stamped it, on the platform's monotonic clock.
+  bool key(EngineKeyKind kind, uint32_t usage, double timeMs);
   // Coordinates in physical pixels of the view; scrollDy in logical pixels.
   void pointer(EnginePointerKind kind, EnginePointerButton button, double x, double y,
                double scrollDy);

@@ -1,5 +1,11 @@
 #include "key_events_linux.h"
 
+#include <SDL2/SDL_syswm.h>
+
+#include <utility>
+
+#include "event_time.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +26,28 @@ std::optional<KeyEvent> keyEventFromSdl(const SDL_KeyboardEvent& event, bool vie
   const uint32_t usage = keyboardUsagePage | static_cast<uint32_t>(event.keysym.scancode);
   if (event.type == SDL_KEYUP) return KeyEvent{ENGINE_KEY_UP, usage};
   return KeyEvent{event.repeat ? ENGINE_KEY_REPEAT : ENGINE_KEY_DOWN, usage};
+}
+
+void KeyEventTimes::enableSystemEvents() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
+
+void KeyEventTimes::systemEvent(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type != KeyPress && event.type != KeyRelease) return;
+  // SDL drops the release of an autorepeat pair, so only the last one counts.
+  pending_ = ServerKeyTime{event.type == KeyPress, static_cast<uint32_t>(event.xkey.time)};
+}
+
+double KeyEventTimes::timeOf(const SDL_KeyboardEvent& event) {
+  lastSdlTime_ = unwrapMilliseconds(lastSdlTime_, event.timestamp);
+  // The server's key event comes just before SDL's own for it, if any.
+  const auto server = std::exchange(pending_, std::nullopt);
+  if (server && server->press == (event.type == SDL_KEYDOWN)) {
+    lastServerTime_ = unwrapMilliseconds(lastServerTime_, server->time);
+    serverMinusSdl_ = *lastServerTime_ - *lastSdlTime_;
+    return static_cast<double>(*lastServerTime_);
+  }
+  return static_cast<double>(*lastSdlTime_ + serverMinusSdl_);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/module_abi.h"
 
+struct SDL_SysWMmsg;
+
 namespace engine {
 
 struct KeyEvent {
@@ -16,5 +18,30 @@ struct KeyEvent {
 // The module's key event for an SDL key event, or none when the view does not
 // hold the keyboard focus.
 std::optional<KeyEvent> keyEventFromSdl(const SDL_KeyboardEvent& event, bool viewHasKeyboardFocus);
+
+// When the system stamped each key event, in milliseconds. SDL 2 stamps an
+// event when it pumps the queue, so a busy UI thread would make a quick
+// second press look late; on X11 the server's own time of the key event,
+// which arrives just before it as a window-system event, is taken instead.
+// Elsewhere (and for the keys SDL makes up itself) SDL's stamp, moved onto
+// the server's clock by the offset seen on the last key that had both.
+class KeyEventTimes {
+ public:
+  // Enables the window-system events that carry the X server's times.
+  static void enableSystemEvents();
+
+  void systemEvent(const SDL_SysWMmsg& message);
+  double timeOf(const SDL_KeyboardEvent& event);
+
+ private:
+  struct ServerKeyTime {
+    bool press;
+    uint32_t time;
+  };
+  std::optional<ServerKeyTime> pending_;
+  std::optional<int64_t> lastServerTime_;
+  std::optional<int64_t> lastSdlTime_;
+  int64_t serverMinusSdl_ = 0;
+};
 
 }  // namespace engine

@@ -48,6 +48,7 @@ SdlView::SdlView(SDL_Window* window, CairoRenderer& renderer)
   // Presenting through OpenGL would cost memory and time for nothing:
   // frames are painted in software anyway.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  KeyEventTimes::enableSystemEvents();
 }
 
 SdlView::~SdlView() {
@@ -114,6 +115,8 @@ std::string SdlView::localeName() { return systemLocaleName(std::getenv); }
 // The desktop's light or dark preference has no common source on X11.
 EngineBrightness SdlView::brightness() { return ENGINE_BRIGHTNESS_LIGHT; }
 
+void SdlView::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 bool SdlView::handleEvent(const SDL_Event& event) {
   if (event.type == wakeEventType()) {
     core_->onWake();
@@ -125,6 +128,9 @@ bool SdlView::handleEvent(const SDL_Event& event) {
       handleWindowEvent(event.window);
       // Closing stays the host's business.
       return event.window.event != SDL_WINDOWEVENT_CLOSE;
+    case SDL_SYSWMEVENT:
+      keyTimes_.systemEvent(*event.syswm.msg);
+      return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       // SDL gives an unhandled key no default action either.
@@ -189,8 +195,9 @@ void SdlView::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlView::handleKey(const SDL_KeyboardEvent& event) {
+  const double timeMs = keyTimes_.timeOf(event);
   const auto key = keyEventFromSdl(event, SDL_GetKeyboardFocus() == window_);
-  if (key) core_->key(key->kind, key->usage);
+  if (key) core_->key(key->kind, key->usage, timeMs);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "cairo_renderer_linux.h"
 #include "engine_core.h"
+#include "key_events_linux.h"
 #include "view_platform.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class SdlView : public ViewPlatform {
   void setCursor(EngineCursor cursor) override;
   std::string localeName() override;
   EngineBrightness brightness() override;
+  void setClipboardText(const std::string& text) override;
   EngineWindow topLevelWindow() override { return window_; }
 
  private:
@@ -48,6 +50,7 @@ class SdlView : public ViewPlatform {
   SDL_TimerID timer_ = 0;
   std::map<EngineCursor, SDL_Cursor*> cursors_;
   EngineCursor cursor_ = ENGINE_CURSOR_BASIC;
+  KeyEventTimes keyTimes_;
 };
 
 // The DPI the engine uses for an SDL display: 96 when SDL cannot tell.

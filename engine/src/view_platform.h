@@ -33,6 +33,7 @@ class ViewPlatform {
   // The user's locale as a language tag ("en-US"), or "" when there is none.
   virtual std::string localeName() = 0;
   virtual EngineBrightness brightness() = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
   virtual EngineWindow topLevelWindow() = 0;
 };
 

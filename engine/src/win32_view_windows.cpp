@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "clipboard_windows.h"
+#include "event_time.h"
 #include "user_preferences_windows.h"
+#include "utf8_windows.h"
 
 namespace engine {
 
@@ -208,7 +211,9 @@ bool Win32View::handleKey(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void Win32View::sendKeys(const std::vector<TimedKeyEvent>& events, bool* handled) {
   for (const TimedKeyEvent& event : events) {
-    const bool taken = core_->key(event.kind, event.usage);
+    // The message time counts milliseconds since boot in 32 bits.
+    lastKeyTime_ = unwrapMilliseconds(lastKeyTime_, event.time);
+    const bool taken = core_->key(event.kind, event.usage, static_cast<double>(*lastKeyTime_));
     if (handled) *handled = *handled || taken;
   }
 }
@@ -327,5 +332,9 @@ void Win32View::setCursor(EngineCursor cursor) {
 }
 
 std::string Win32View::localeName() { return userLocaleName(); }
+
+void Win32View::setClipboardText(const std::string& text) {
+  setClipboardUnicodeText(window_, withWindowsLineEnds(wideFromUtf8(text)));
+}
 
 }  // namespace engine

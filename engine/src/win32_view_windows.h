@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "direct2d_renderer_windows.h"
 #include "engine_core.h"
 #include "key_translation_windows.h"
@@ -41,6 +44,7 @@ class Win32View : public ViewPlatform {
   void setCursor(EngineCursor cursor) override;
   std::string localeName() override;
   EngineBrightness brightness() override { return brightness_; }
+  void setClipboardText(const std::string& text) override;
   EngineWindow topLevelWindow() override { return topLevel_; }
 
  private:
@@ -60,6 +64,7 @@ class Win32View : public ViewPlatform {
   EngineCore* core_ = nullptr;
   Win32KeyTranslator keys_;
   bool lastKeyHandled_ = false;
+  std::optional<int64_t> lastKeyTime_;
   bool trackingLeave_ = false;
   HCURSOR cursor_;
   EngineBrightness brightness_;

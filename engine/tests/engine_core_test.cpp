@@ -24,11 +24,13 @@ class FakePlatform : public ViewPlatform {
   void setCursor(EngineCursor) override {}
   std::string localeName() override { return "de-CH"; }
   EngineBrightness brightness() override { return ENGINE_BRIGHTNESS_DARK; }
+  void setClipboardText(const std::string& text) override { clipboard = text; }
   EngineWindow topLevelWindow() override { return nullptr; }
 
   int wakes = 0;
   std::optional<Clock::duration> timer;
   bool presents = true;
+  std::string clipboard;
 };
 
 class FakeRenderer : public Renderer {
@@ -59,7 +61,11 @@ int fakeEntry(const EngineServices* services, EngineModuleCallbacks* callbacks, 
     moduleLog->events.push_back("frame " + std::to_string(int(width)) + "x" +
                                 std::to_string(int(height)) + " @" + std::to_string(int(ratio)));
   };
-  callbacks->key = [](void*, EngineKeyKind, uint32_t) { return moduleLog->answer; };
+  callbacks->key = [](void*, EngineKeyKind, uint32_t usage, double timeMs) {
+    moduleLog->events.push_back("key " + std::to_string(usage) + " at " +
+                                std::to_string(int(timeMs)));
+    return moduleLog->answer;
+  };
   callbacks->pointer = [](void*, const EnginePointerEvent* event) {
     moduleLog->events.push_back("pointer " + std::to_string(int(event->x)) + "," +
                                 std::to_string(int(event->y)));
@@ -161,11 +167,14 @@ TEST_F(EngineCoreTest, InputReachesTheModuleInLogicalPixels) {
   core_.pointer(ENGINE_POINTER_MOVE, ENGINE_BUTTON_NONE, 300, 101, 0);
   core_.resize(1000, 600, 1);
   core_.pointer(ENGINE_POINTER_MOVE, ENGINE_BUTTON_NONE, 300, 101, 0);
-  EXPECT_EQ(log_.events,
-            (std::vector<std::string>{"pointer 150,50", "metrics 1000x600 @1", "pointer 300,101"}));
-  EXPECT_FALSE(core_.key(ENGINE_KEY_DOWN, 0x00070004));
+  EXPECT_FALSE(core_.key(ENGINE_KEY_DOWN, 0x00070004, 5000));
   log_.answer = 1;
-  EXPECT_TRUE(core_.key(ENGINE_KEY_DOWN, 0x00070004));
+  // The platform's stamp goes through as it is, not the engine's clock.
+  fakeTime += std::chrono::seconds(9);
+  EXPECT_TRUE(core_.key(ENGINE_KEY_UP, 0x00070004, 5003));
+  EXPECT_EQ(log_.events,
+            (std::vector<std::string>{"pointer 150,50", "metrics 1000x600 @1", "pointer 300,101",
+                                      "key 458756 at 5000", "key 458756 at 5003"}));
 }
 
 TEST_F(EngineCoreTest, ServicesAnswerFromThePlatform) {
@@ -173,6 +182,8 @@ TEST_F(EngineCoreTest, ServicesAnswerFromThePlatform) {
   EXPECT_EQ(log_.services->system_locale(log_.services->engine, buffer, sizeof buffer), 3u);
   EXPECT_STREQ(buffer, "de-");
   EXPECT_EQ(log_.services->platform_brightness(log_.services->engine), ENGINE_BRIGHTNESS_DARK);
+  log_.services->set_clipboard_text(log_.services->engine, "Taste \xC3\xA4");
+  EXPECT_EQ(platform_.clipboard, "Taste \xC3\xA4");
 }
 
 int claimEven(void* data, EngineWindow, unsigned int message, uintptr_t, intptr_t,

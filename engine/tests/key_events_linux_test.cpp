@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+// After gtest: Xlib's macros (None, Bool) break its headers.
+#include <SDL2/SDL_syswm.h>
+
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -42,6 +48,75 @@ TEST(KeyEventsTest, ScancodesBecomeKeyboardPageUsagesWithTheirKind) {
 TEST(KeyEventsTest, ReleasesWithoutKeyboardFocusDoNotReachTheView) {
   EXPECT_FALSE(keyEventFromSdl(keyboardEvent(SDL_KEYUP, SDL_SCANCODE_A, 0), false).has_value());
   EXPECT_FALSE(keyEventFromSdl(keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, 0), false).has_value());
+}
+
+// One step of what SDL's queue delivers: the X server's key event as a
+// window-system event (server time), or SDL's key event (SDL's stamp) with
+// the time it must get.
+struct TimeStep {
+  enum Kind { xPress, xRelease, otherSystem, sdlDown, sdlUp } kind;
+  uint32_t stamp;
+  double expected = 0;
+};
+
+std::vector<double> timesOf(const std::vector<TimeStep>& steps) {
+  KeyEventTimes times;
+  std::vector<double> seen;
+  for (const TimeStep& step : steps) {
+    if (step.kind == TimeStep::sdlDown || step.kind == TimeStep::sdlUp) {
+      SDL_KeyboardEvent event = keyboardEvent(
+          step.kind == TimeStep::sdlDown ? SDL_KEYDOWN : SDL_KEYUP, SDL_SCANCODE_A, 0);
+      event.timestamp = step.stamp;
+      seen.push_back(times.timeOf(event));
+      continue;
+    }
+    SDL_SysWMmsg message{};
+    message.subsystem = step.kind == TimeStep::otherSystem ? SDL_SYSWM_WAYLAND : SDL_SYSWM_X11;
+    message.msg.x11.event.xkey.type = step.kind == TimeStep::xRelease ? KeyRelease : KeyPress;
+    message.msg.x11.event.xkey.time = step.stamp;
+    times.systemEvent(message);
+  }
+  return seen;
+}
+
+TEST(KeyEventTimesTest, KeysCarryTheServersTimeAndSdlsOnlyWhereThereIsNone) {
+  using S = TimeStep;
+  struct Case {
+    const char* name;
+    std::vector<TimeStep> steps;
+  };
+  const Case cases[] = {
+      {"the server's time, not SDL's late stamp",
+       {{S::xPress, 5000}, {S::sdlDown, 40, 5000}, {S::xRelease, 5004}, {S::sdlUp, 190, 5004}}},
+      {"a key SDL made up: its stamp on the server's clock",
+       {{S::xPress, 5000}, {S::sdlDown, 40, 5000}, {S::sdlUp, 52, 5012}}},
+      {"an autorepeat pair's release never reaches SDL's queue",
+       {{S::xPress, 5000},
+        {S::sdlDown, 40, 5000},
+        {S::xRelease, 5030},
+        {S::xPress, 5030},
+        {S::sdlDown, 75, 5030}}},
+      {"a server event of the other direction is not taken",
+       {{S::xPress, 5000},
+        {S::sdlDown, 40, 5000},
+        {S::xPress, 5010},
+        {S::sdlUp, 60, 5020},
+        {S::sdlDown, 70, 5030}}},
+      {"across the server time's wrap",
+       {{S::xPress, 0xFFFFFFF0u},
+        {S::sdlDown, 40, 0xFFFFFFF0u},
+        {S::xRelease, 0x10},
+        {S::sdlUp, 41, 0x100000010}}},
+      {"without X11, SDL's stamps", {{S::sdlDown, 40, 40}, {S::sdlUp, 45, 45}}},
+      {"other window systems' events are not keys", {{S::otherSystem, 9000}, {S::sdlDown, 40, 40}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> expected;
+    for (const TimeStep& step : c.steps) {
+      if (step.kind == S::sdlDown || step.kind == S::sdlUp) expected.push_back(step.expected);
+    }
+    EXPECT_EQ(timesOf(c.steps), expected) << c.name;
+  }
 }
 
 }  // namespace

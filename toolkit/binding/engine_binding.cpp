@@ -7,6 +7,7 @@
 
 #include "toolkit/async/ui_thread.h"
 #include "toolkit/async/unhandled_error.h"
+#include "toolkit/binding/clipboard.h"
 
 namespace ui {
 
@@ -92,14 +93,14 @@ void EngineBinding::onFrame(void* module, EngineCanvas* canvas, double width, do
   guarded([&] { binding.view_->frame(canvas, width, height, devicePixelRatio); });
 }
 
-int EngineBinding::onKey(void* module, EngineKeyKind kind, uint32_t usage) {
+int EngineBinding::onKey(void* module, EngineKeyKind kind, uint32_t usage, double timeMs) {
   EngineBinding& binding = self(module);
   if (!binding.view_) return 0;
   KeyKind keyKind = kind == ENGINE_KEY_DOWN ? KeyKind::down
                     : kind == ENGINE_KEY_UP ? KeyKind::up
                                             : KeyKind::repeat;
   int handled = 0;
-  guarded([&] { handled = binding.view_->key({keyKind, usage}) ? 1 : 0; });
+  guarded([&] { handled = binding.view_->key({keyKind, usage, timeMs}) ? 1 : 0; });
   return handled;
 }
 
@@ -141,6 +142,10 @@ EngineBinding& installEngineBinding(const EngineServices& services,
           guarded(*run);
         },
         owned);
+  });
+  setClipboardWriter([&services](std::string_view text) {
+    // The engine takes a zero-terminated text.
+    services.set_clipboard_text(services.engine, std::string(text).c_str());
   });
   return *installed;
 }

@@ -37,7 +37,7 @@ class EngineBinding {
   static EngineBinding& self(void* module) { return *static_cast<EngineBinding*>(module); }
   static void onFrame(void* module, EngineCanvas* canvas, double width, double height,
                       double devicePixelRatio);
-  static int onKey(void* module, EngineKeyKind kind, uint32_t usage);
+  static int onKey(void* module, EngineKeyKind kind, uint32_t usage, double timeMs);
   static void onPointer(void* module, const EnginePointerEvent* event);
   static void onFocus(void* module, int focused);
   static void onMetrics(void* module, double width, double height, double devicePixelRatio);
@@ -50,7 +50,8 @@ class EngineBinding {
 };
 
 // The module's one binding, made by its entry point from the engine's
-// services; it also makes the engine's task posting the UI thread's.
+// services; it also makes the engine's task posting the UI thread's and the
+// engine's clipboard the clipboard's.
 EngineBinding& installEngineBinding(const EngineServices& services,
                                     EngineModuleCallbacks& callbacks);
 // The installed binding; throws std::logic_error before installEngineBinding.

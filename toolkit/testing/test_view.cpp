@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "toolkit/binding/clipboard.h"
 #include "toolkit/testing/test_text_measurer.h"
 
 namespace ui::testing {
@@ -53,9 +54,10 @@ TestView::TestView(Widget root, Size size, const std::vector<cells::Override>& s
   binding_.connect(callbacks_);
   binding_.run(std::make_unique<cells::Scope>(startup), std::move(root));
   view().setClock([this] { return now_; });
+  setClipboardWriter([this](std::string_view text) { clipboardText_ = text; });
 }
 
-TestView::~TestView() = default;
+TestView::~TestView() { setClipboardWriter({}); }
 
 int TestView::runEngineTasks() {
   int ran = 0;
@@ -88,7 +90,8 @@ bool TestView::key(KeyKind kind, uint32_t usage) {
   EngineKeyKind engineKind = kind == KeyKind::down ? ENGINE_KEY_DOWN
                              : kind == KeyKind::up ? ENGINE_KEY_UP
                                                    : ENGINE_KEY_REPEAT;
-  return callbacks_.key(callbacks_.module, engineKind, usage) != 0;
+  const double timeMs = std::chrono::duration<double, std::milli>(now_.time_since_epoch()).count();
+  return callbacks_.key(callbacks_.module, engineKind, usage, timeMs) != 0;
 }
 
 void TestView::pointer(EnginePointerKind kind, Offset at, EnginePointerButton button,

@@ -45,6 +45,7 @@ class TestView {
   // drawing it did there.
   const RecordingCanvas& drawn() const { return drawn_; }
 
+  // A key event stamped with the test clock's time.
   bool key(KeyKind kind, uint32_t usage);
   void pointer(EnginePointerKind kind, Offset at, EnginePointerButton button = ENGINE_BUTTON_NONE,
                double scrollDy = 0);
@@ -55,6 +56,8 @@ class TestView {
   void setBrightness(EngineBrightness brightness);
   void advance(std::chrono::milliseconds by) { now_ += by; }
   EngineCursor cursor() const { return cursor_; }
+  // What ui::setClipboardText put on the clipboard while this view lived.
+  const std::string& clipboardText() const { return clipboardText_; }
 
   // Plugin method calls are answered by handler, as an engine task.
   void onMethodCall(MethodHandler handler) { methods_ = std::move(handler); }
@@ -78,6 +81,7 @@ class TestView {
   bool frameRequested_ = false;
   EngineCursor cursor_ = ENGINE_CURSOR_BASIC;
   EngineBrightness brightness_ = ENGINE_BRIGHTNESS_LIGHT;
+  std::string clipboardText_;
   MethodHandler methods_;
   std::deque<std::function<void()>> tasks_;
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "toolkit/async/task_queue.h"
 #include "toolkit/async/ui_thread.h"
+#include "toolkit/binding/clipboard.h"
 #include "toolkit/cells/cells.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/testing/test_view.h"
@@ -74,6 +76,28 @@ TEST(Binding, TheInstalledBindingPostsUiTasksToTheEngineWithTheirDelay) {
   for (const Posted& p : posted) p.task(p.context);
   EXPECT_EQ(ran, (std::vector<std::string>{"now", "later"}));
   setUiTaskPoster({});
+}
+
+TEST(Binding, ClipboardTextGoesToTheEngineOfTheInstalledBindingZeroTerminated) {
+  static std::vector<std::string> placed;
+  static EngineServices services{};
+  services.post_task = [](void*, uint32_t, void (*)(void*), void*) {};
+  services.set_clipboard_text = [](void*, const char* text) { placed.push_back(text); };
+  EngineModuleCallbacks callbacks{};
+  installEngineBinding(services, callbacks);
+  const std::string_view report = "Chatter: A 2\nUntested: \xC3\x84 ...";
+  setClipboardText(report.substr(0, 14));
+  setClipboardText(report);
+  EXPECT_EQ(placed, (std::vector<std::string>{"Chatter: A 2\nU", std::string(report)}));
+  setUiTaskPoster({});
+  setClipboardWriter({});
+  EXPECT_THROW(setClipboardText("x"), std::logic_error);
+  {
+    TestView view(SizedBox({}));
+    setClipboardText("in a test view");
+    EXPECT_EQ(view.clipboardText(), "in a test view");
+  }
+  EXPECT_THROW(setClipboardText("x"), std::logic_error);
 }
 
 constinit const cells::StartupCell<int> missingProvider{"missingProvider"};

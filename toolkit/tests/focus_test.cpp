@@ -57,6 +57,25 @@ TEST(Focus, KeysGoToTheFocusedNodeAndIgnoredOnesTravelOutwards) {
   }
 }
 
+TEST(Focus, AKeyReachesItsHandlerWithTheTimeTheEngineGaveIt) {
+  std::vector<double> times;
+  TestView view(Focus({.autofocus = true,
+                       .onKey =
+                           [&](FocusNode&, const KeyEvent& event) {
+                             times.push_back(event.timeMs);
+                             return KeyResult::handled;
+                           }},
+                      SizedBox({})));
+  view.frame();
+  view.advance(std::chrono::milliseconds(1234));
+  view.key(KeyKind::down, keyA);
+  view.advance(std::chrono::milliseconds(7));
+  view.key(KeyKind::up, keyA);
+  ASSERT_EQ(times.size(), 2u);
+  EXPECT_GE(times[0], 1234);
+  EXPECT_DOUBLE_EQ(times[1] - times[0], 7);
+}
+
 TEST(Focus, AutofocusAndEveryGainAndLossReachTheCallback) {
   std::vector<std::string> changes;
   FocusNode board("board");

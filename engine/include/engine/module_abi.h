@@ -12,7 +12,7 @@
 extern "C" {
 #endif
 
-#define ENGINE_MODULE_ABI_VERSION 2u
+#define ENGINE_MODULE_ABI_VERSION 3u
 
 #ifdef _WIN32
 #define ENGINE_MODULE_EXPORT __declspec(dllexport)
@@ -123,6 +123,8 @@ typedef struct EngineServices {
    * and returns its length; returns 0 and writes "" when there is none. */
   size_t (*system_locale)(void* engine, char* buffer, size_t size);
   EngineBrightness (*platform_brightness)(void* engine);
+  /* Puts the UTF-8 text, zero-terminated, on the system clipboard. */
+  void (*set_clipboard_text)(void* engine, const char* text);
 } EngineServices;
 
 typedef enum EngineKeyKind {
@@ -159,9 +161,11 @@ typedef struct EngineModuleCallbacks {
    * EngineCanvasApi.damage for a frame that changes only some of it. */
   void (*frame)(void* module, EngineCanvas* canvas, double width, double height,
                 double device_pixel_ratio);
-  /* usage: the physical key's USB HID usage, page in bits 16 and up. Returns
-   * non-zero when handled. */
-  int (*key)(void* module, EngineKeyKind kind, uint32_t usage);
+  /* usage: the physical key's USB HID usage, page in bits 16 and up.
+   * time_ms: when the system stamped the event, in milliseconds on one
+   * monotonic clock with an arbitrary origin, however late it arrives here.
+   * Returns non-zero when handled. */
+  int (*key)(void* module, EngineKeyKind kind, uint32_t usage, double time_ms);
   void (*pointer)(void* module, const EnginePointerEvent* event);
   void (*focus)(void* module, int focused);
   /* The view's size or pixel ratio changed, or the engine lost the pixels it
