@@ -1,6 +1,7 @@
 #include "tester/src/ui/home_view/board_area.h"
 
 #include "tester/src/di/board_layout_controller.h"
+#include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/di/layout_hint_controller.h"
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
@@ -63,11 +64,14 @@ ui::KeyResult BoardAreaState::onKey(ui::FocusNode&, const ui::KeyEvent& event) {
     return ui::KeyResult::ignored;
   }
   LumController& controller = context().controller(lumProvider);
+  DiagnosticsController& diagnostics = context().controller(diagnosticsProvider);
   switch (event.kind) {
     case ui::KeyKind::down:
+      diagnostics.keyDown(*id, code, event.timeMs);
       controller.press(*id, code);
       return ui::KeyResult::handled;
     case ui::KeyKind::up:
+      diagnostics.keyUp(*id, event.timeMs);
       controller.release(*id);
       return ui::KeyResult::handled;
     case ui::KeyKind::repeat:
