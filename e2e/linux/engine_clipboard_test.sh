@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Text the module puts on the clipboard is what other X programs paste:
 # UTF-8, several lines, replaced by the next.
+# Runs under Wine too.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_program clipboard-on-key

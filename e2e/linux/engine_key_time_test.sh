@@ -2,6 +2,7 @@
 # A key event carries the time the X server stamped on it, not the time the
 # module gets to see it: while the module is busy with a first key for
 # 150 ms, a second key sent 10 ms later still arrives about 10 ms after it.
+# Runs under Wine too.
 source "$(dirname "$0")/lib.sh"
 : "${KEY_SEQUENCE:?}"
 start_xvfb

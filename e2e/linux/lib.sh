@@ -1,11 +1,18 @@
 # The engine's whole-program tests: the staged ostrane with the test module,
-# which reports on standard output what reaches it.
+# which reports on standard output what reaches it. With E2E_TARGET=windows,
+# the Windows build under Wine.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/harness.sh"
 
 stage=$(realpath "$1")
 work=$E2E_OUT
 artifacts=$E2E_OUT
 patience=30
+launcher=("$stage/ostrane")
+if [ "${E2E_TARGET:-linux}" = windows ]; then
+  source "$(dirname "${BASH_SOURCE[0]}")/../lib/target_windows.sh"
+  launcher=(wine "$stage/ostrane.exe")
+  patience=$start_patience
+fi
 
 e2e_report() {
   if [ -f "$work/out" ]; then sed 's/^/  out: /' "$work/out"; fi
@@ -17,7 +24,7 @@ start_xvfb() { start_display 1600x900x24; }
 # start_program [ARGUMENTS...]: runs the staged ostrane; its output goes to
 # $work/out and $work/err, its PID into $program.
 start_program() {
-  "$stage/ostrane" "$@" >"$work/out" 2>"$work/err" &
+  "${launcher[@]}" "$@" >"$work/out" 2>"$work/err" &
   program=$!
   e2e_pids+=("$program")
 }
