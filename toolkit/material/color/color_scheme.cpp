@@ -37,6 +37,8 @@ ColorScheme ColorScheme::fromSeed(uint32_t seedColor, Brightness brightness) {
   scheme.onTertiaryContainer = pick(tertiary, 30, 90);
   scheme.error = pick(error, 40, 80);
   scheme.onError = pick(error, 100, 20);
+  scheme.errorContainer = pick(error, 90, 30);
+  scheme.onErrorContainer = pick(error, 30, 90);
   scheme.surface = pick(neutral, 98, 6);
   scheme.onSurface = pick(neutral, 10, 90);
   scheme.onSurfaceVariant = pick(neutralVariant, 30, 80);

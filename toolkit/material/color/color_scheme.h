@@ -23,6 +23,8 @@ struct ColorScheme {
   uint32_t onTertiaryContainer;
   uint32_t error;
   uint32_t onError;
+  uint32_t errorContainer;
+  uint32_t onErrorContainer;
   uint32_t surface;
   uint32_t onSurface;
   uint32_t onSurfaceVariant;

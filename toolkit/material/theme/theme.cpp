@@ -23,6 +23,8 @@ constexpr uint32_t ColorScheme::*colorRoles[] = {
     &ColorScheme::onTertiaryContainer,
     &ColorScheme::error,
     &ColorScheme::onError,
+    &ColorScheme::errorContainer,
+    &ColorScheme::onErrorContainer,
     &ColorScheme::surface,
     &ColorScheme::onSurface,
     &ColorScheme::onSurfaceVariant,

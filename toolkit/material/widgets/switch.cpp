@@ -46,8 +46,8 @@ Widget Switch::build(BuildContext& context) const {
   Widget body = track(theme.colors, options_.value);
   if (!options_.label.empty()) {
     body =
-        Padding(EdgeInsets{12, 4, 4, 4}, Row({Expanded(Text(options_.label, theme.text.bodyMedium)),
-                                              SizedBox({.width = 12}), body}));
+        Padding(EdgeInsets{0, 4, 0, 4}, Row({Expanded(Text(options_.label, theme.text.bodyMedium)),
+                                             SizedBox({.width = 12}), body}));
   }
   return InkArea({.onTap = toggle, .highlight = theme.colors.onSurface, .radius = 8}, body);
 }
