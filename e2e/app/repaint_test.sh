@@ -5,6 +5,9 @@ source "$(dirname "$0")/../lib/program.sh"
 : "${PAINT_TIMER:?}"
 
 start_display
+# The event log's rows move down on every key, so it is hidden here.
+mkdir -p "$(dirname "$SETTINGS")"
+printf '{\n  "locale": "en",\n  "eventLog": false\n}' >"$SETTINGS"
 start_app
 rest_pointer
 

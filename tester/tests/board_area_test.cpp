@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tester/src/di/event_log_shown_controller.h"
 #include "tester/src/ui/home_view/board_area.h"
 #include "tester/tests/screen_harness.h"
 
@@ -99,6 +100,9 @@ TEST(BoardLayoutTest, CapsAtTheNaturalSizeAndScaledToFit) {
   // Roomy: natural size, centred. Narrow: the 994 wide board scaled to 497.
   for (const double width : {1200.0, 497.0}) {
     ScreenHarness screen{BoardArea(), {width, 700}};
+    // Without the log the board has the whole height.
+    screen.view().scope().controller(eventLogShownProvider).setShown(false);
+    screen.pump();
     const double scale = std::min(1.0, width / 994);
     const auto rects = screen.capRects();
     ASSERT_EQ(rects.size(), 104u) << width;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/logic/key_layouts.h"
 #include "tester/src/ui/home_view/board_view.h"
@@ -21,7 +22,7 @@ class LayoutBoard : public ui::StatelessWidget {
  public:
   explicit LayoutBoard(const KeyLayout& layout) : layout_(&layout) {}
   ui::Widget build(ui::BuildContext& context) const override {
-    return BoardView(*layout_, context.watch(lumProvider));
+    return BoardView(*layout_, context.watch(lumProvider), context.watch(diagnosticsProvider));
   }
 
  private:

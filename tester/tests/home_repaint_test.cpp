@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "frame/src/app/morvek_app.h"
+#include "tester/src/di/event_log_shown_controller.h"
 #include "tester/src/ui/home_view/lumacet_home.h"
 #include "tester/tests/screen_harness.h"
 
@@ -17,10 +19,15 @@ using ui::Rect;
 class HomeRepaintTest : public ::testing::Test {
  protected:
   HomeRepaintTest() {
+    // The log's rows move down on every key; they have a test of their own.
+    screen.view().scope().controller(eventLogShownProvider).setShown(false);
     // The first key turns "Press any key" into the key's name and code, which
     // moves the panel's lower part: later keys only change lines.
     screen.key(KeyKind::down, keyboardPage(0x04));
     screen.key(KeyKind::up, keyboardPage(0x04));
+    // The header bar deepens while the panel's lower block hides its top.
+    screen.view().advance(std::chrono::seconds(1));
+    screen.pump();
   }
 
   const std::vector<Rect>& damage() { return *screen.view().drawn().damage(); }
@@ -64,6 +71,8 @@ TEST_F(HomeRepaintTest, AKeyRepaintsItsCapAndThePanelLinesThatChanged) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
+    // Slower than chatter.
+    screen.view().advance(std::chrono::milliseconds(100));
     screen.key(step.kind, step.usage);
     ASSERT_TRUE(screen.view().drawn().damage()) << "repainted the whole view";
     const auto caps = screen.capRects();
@@ -101,6 +110,33 @@ TEST_F(HomeRepaintTest, AKeyThatChangesNothingRepaintsNothing) {
   screen.view().frame();
   EXPECT_EQ(screen.view().drawn().damage(), std::vector<Rect>{});
   EXPECT_TRUE(screen.view().drawn().ops().empty());
+}
+
+TEST_F(HomeRepaintTest, WithTheLogAKeyAlsoRepaintsTheLogsRowsButNotTheRestOfThePanel) {
+  screen.view().scope().controller(eventLogShownProvider).setShown(true);
+  screen.pump();
+  screen.key(KeyKind::down, keyboardPage(0x16));
+  ASSERT_TRUE(screen.view().drawn().damage()) << "repainted the whole view";
+  const auto* header = screen.canvas().findText("EVENT LOG");
+  ASSERT_NE(header, nullptr);
+  EXPECT_FALSE(covered(header->rect));
+  for (const char* line : {"STATUS", "Max held at once: 1", "LAST KEY", "Reset test", "DIAGNOSTICS",
+                           "Chatter threshold", "Copy report"}) {
+    EXPECT_FALSE(covered(screen.canvas().findText(line)->rect)) << line;
+  }
+  // Above the log only the cap and the lines that changed.
+  const auto* capFill = screen.canvas().fillsOf(screen.theme().colors.primary).at(0);
+  double expected = capFill->rect.inflate(11 * capFill->transform.scale).area();
+  for (const char* line : {"Tested: 2 of 104", "Held right now: 1", "S", "HID 0x16"}) {
+    const auto* text = screen.canvas().findText(line);
+    ASSERT_NE(text, nullptr) << line;
+    expected += text->rect.inflate(text->spec.size / 4).area();
+  }
+  double aboveLog = 0;
+  for (const Rect& area : damage()) {
+    aboveLog += area.intersect(Rect{0, 0, 1100, header->rect.y}).area();
+  }
+  EXPECT_LE(aboveLog, expected * 1.25);
 }
 
 TEST_F(HomeRepaintTest, ANewWindowSizeRepaintsEverything) {

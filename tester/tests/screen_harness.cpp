@@ -70,9 +70,11 @@ std::map<std::string, ui::Rect> ScreenHarness::capRects() const {
   std::map<std::string, ui::Rect> caps;
   size_t next = 0;
   for (const ui::testing::PaintOp* fill : canvas().ofKind(ui::testing::OpKind::fill)) {
+    // Pills (the switch, the chatter badges) are no caps.
+    if (2 * fill->radius >= fill->rect.height) continue;
     const uint32_t c = fill->color.argb;
     if (c != colors.surfaceContainerHighest && c != theme_.success.colorContainer &&
-        c != colors.primary) {
+        c != colors.primary && c != colors.errorContainer) {
       continue;
     }
     if (next < ids.size()) caps[std::string(ids[next])] = fill->rect;

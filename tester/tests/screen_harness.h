@@ -43,7 +43,7 @@ class ScreenHarness {
   void pump();
 
   // Each cap's filled box as drawn, by key id; caps are told apart from
-  // other fills by their three colours and come in board order.
+  // other fills by their four colours and come in board order.
   std::map<std::string, ui::Rect> capRects() const;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,10 +52,42 @@ struct AppStrings {
   std::string_view switchLayoutBefore;
   std::string_view switchLayoutAfter;
   std::string_view dismissHint;
+  std::string_view diagnosticsHeader;
+  std::string_view noChatter;
+  std::string_view keysWithChatterBefore;
+  std::string_view thresholdLabel;
+  // After a number of milliseconds, with the space the language puts before it.
+  std::string_view millisAfter;
+  std::string_view eventLogSwitch;
+  std::string_view copyReportButton;
+  std::string_view saveReportButton;
+  std::string_view reportCopied;
+  std::string_view reportSavedBefore;
+  std::string_view reportFailedBefore;
+  std::string_view pressesBefore;
+  std::string_view lastHoldBefore;
+  std::string_view shortestHoldBefore;
+  std::string_view shortestGapBefore;
+  std::string_view chatterBefore;
+  // In place of a figure not known yet.
+  std::string_view noFigure;
+  std::string_view markedFaulty;
+  std::string_view markHint;
+  std::string_view unmarkHint;
+  std::string_view logHeader;
+  std::string_view logDown;
+  std::string_view logUp;
+  std::string_view logHoldBefore;
+  std::string_view logGapBefore;
+  std::string_view logChatter;
+  std::string_view logDroppedBefore;
+  std::string_view logEmpty;
 
   std::string testedLine(std::size_t tested, std::size_t total) const;
   std::string heldLine(std::size_t held) const;
   std::string maxLine(std::size_t most) const;
+  std::string chatterLine(std::size_t keys) const;
+  std::string logDropped(std::uint64_t events) const;
   std::string keyCount(std::size_t keys) const;
   std::string layoutNoteFor(std::string_view layoutName, std::string_view sizeName,
                             std::size_t keys) const;

@@ -2,12 +2,15 @@
 
 #include "tester/src/di/board_layout_controller.h"
 #include "tester/src/di/diagnostics_controller.h"
+#include "tester/src/di/event_log_shown_controller.h"
 #include "tester/src/di/layout_hint_controller.h"
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/key_layouts.h"
 #include "tester/src/logic/models.h"
+#include "tester/src/ui/home_view/board_and_log.h"
 #include "tester/src/ui/home_view/board_view.h"
+#include "tester/src/ui/home_view/event_log_view.h"
 #include "tester/src/ui/home_view/focus_hint.h"
 #include "tester/src/ui/home_view/layout_hint_strip.h"
 #include "tester/src/ui/home_view/layout_names.h"
@@ -30,7 +33,12 @@ ui::Widget BoardAreaState::build(ui::BuildContext& context) {
   if (const auto hint = context.watch(layoutHintProvider)) {
     content.push_back(layoutHintStrip(*hint, layout, strings));
   }
-  content.push_back(ui::Expanded(BoardView(layout, state)));
+  const auto& diagnostics = context.watch(diagnosticsProvider);
+  ui::Widget board = BoardView(layout, state, diagnostics);
+  if (context.watch(eventLogShownProvider)) {
+    board = BoardAndLog(std::move(board), EventLogView(diagnostics, strings, layout));
+  }
+  content.push_back(ui::Expanded(std::move(board)));
   return ui::PointerArea(
       {.onTap = [this] { focusNode_.requestFocus(); }},
       ui::Focus({.node = &focusNode_,

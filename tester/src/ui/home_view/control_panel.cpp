@@ -67,14 +67,12 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
                   morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
                   gap(8),
                   LayoutChoice(),
-                  // What is left goes to empty space and to the lower block,
-                  // which keeps its button in sight; the block takes the larger
-                  // share, so that the notes stay whole at the default size.
-                  ui::Spacer(2),
+                  gap(16),
+                  // What is left goes to the lower block, which keeps its
+                  // buttons in sight and lets the notes scroll away first.
                   ui::Flexible(
                       ui::ScrollArea(LowerBlock(strings, layoutNote(layout, strings), controller),
-                                     ui::ScrollAnchor::bottom),
-                      3),
+                                     ui::ScrollAnchor::bottom)),
               },
               {.cross = ui::CrossAxisAlignment::stretch}));
 }

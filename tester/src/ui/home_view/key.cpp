@@ -1,9 +1,15 @@
 #include "tester/src/ui/home_view/key.h"
 
+#include <optional>
+#include <string>
+
 #include "tester/src/ui/home_view/board_metrics.h"
+#include "tester/src/ui/home_view/key_figures.h"
+#include "toolkit/gestures/pointer_area.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/layout/stack.h"
 #include "toolkit/material/theme/theme.h"
+#include "toolkit/material/widgets/tooltip.h"
 #include "toolkit/widgets/container.h"
 #include "toolkit/widgets/decorated_box.h"
 #include "toolkit/widgets/text.h"
@@ -28,12 +34,14 @@ struct CapLook {
   std::optional<ui::Glow> glow;
 };
 
-CapLook lookFor(KeyStatus status, const ui::Theme& theme) {
+CapLook statusLook(KeyStatus status, const ui::Theme& theme) {
   const ui::ColorScheme& colors = theme.colors;
   switch (status) {
     case KeyStatus::held:
       return {colors.primary, colors.onPrimary, 700, std::nullopt,
               ui::Glow{ui::Color(colors.primary).withOpacity(0.5), 10, 1}};
+    case KeyStatus::chattered:
+      return {colors.errorContainer, colors.onErrorContainer, 700, std::nullopt, std::nullopt};
     case KeyStatus::tested:
       return {theme.success.colorContainer, theme.success.onColorContainer, 500, std::nullopt,
               std::nullopt};
@@ -42,6 +50,36 @@ CapLook lookFor(KeyStatus status, const ui::Theme& theme) {
   }
   return {colors.surfaceContainerHighest, colors.outline, 500, ui::Border{colors.outlineVariant, 1},
           std::nullopt};
+}
+
+// Thicker than any other cap's outline, so that a marked key reads as such
+// in every look.
+constexpr double faultyOutline = 2.5;
+
+CapLook lookFor(const CapState& state, const ui::Theme& theme) {
+  CapLook look = statusLook(state.status, theme);
+  if (state.faulty) look.border = ui::Border{theme.colors.error, faultyOutline};
+  return look;
+}
+
+constexpr double badgeHeight = 14;
+
+// The chatter count over the cap's upper right corner: round for one
+// digit, longer for more.
+ui::Widget chatterBadge(int chatters, const ui::Theme& theme) {
+  ui::Widget count =
+      ui::Text(std::to_string(chatters),
+               theme.text.labelSmall.withSize(9).withWeight(700).withColor(theme.colors.onError),
+               {.maxLines = 1, .align = ui::TextAlign::center});
+  std::optional<double> width;
+  if (chatters < 10) width = badgeHeight;
+  return ui::Positioned(
+      {.top = -badgeHeight / 3, .right = -badgeHeight / 3, .width = width, .height = badgeHeight},
+      ui::Container(
+          {.decoration = ui::BoxDecoration{.color = theme.colors.error, .radius = badgeHeight / 2},
+           .padding = ui::EdgeInsets::symmetric(3, 0),
+           .alignment = ui::Alignment::center},
+          std::move(count)));
 }
 
 ui::Widget boxAt(ui::Rect box, ui::BoxDecoration decoration) {
@@ -86,15 +124,23 @@ ui::Widget tallCap(const KeySlot& slot, const CapLook& look, ui::Widget label) {
 
 }  // namespace
 
-KeyStatus keyStatus(std::string_view id, const LumState& state) {
-  if (state.pressed->contains(id)) return KeyStatus::held;
-  if (state.tested->contains(id)) return KeyStatus::tested;
-  return KeyStatus::untested;
+CapState capState(std::string_view id, const LumState& state, const DiagnosticsState& diagnostics) {
+  const KeyTimings* timings = diagnostics.keys->timingsOf(id);
+  CapState cap{.chatters = timings ? timings->chatters : 0,
+               .faulty = diagnostics.faulty->contains(id)};
+  if (state.pressed->contains(id)) {
+    cap.status = KeyStatus::held;
+  } else if (cap.chatters > 0) {
+    cap.status = KeyStatus::chattered;
+  } else if (state.tested->contains(id)) {
+    cap.status = KeyStatus::tested;
+  }
+  return cap;
 }
 
 bool Key::describesSameAs(const ui::WidgetBase& other) const {
   const Key& key = static_cast<const Key&>(other);
-  return key.status_ == status_ && key.slot_.id == slot_.id && key.slot_.label == slot_.label &&
+  return key.state_ == state_ && key.slot_.id == slot_.id && key.slot_.label == slot_.label &&
          key.slot_.width == slot_.width && key.slot_.lowerWidth == slot_.lowerWidth;
 }
 
@@ -102,21 +148,28 @@ double capFontSize(std::string_view label) { return utf16Length(label) <= 2 ? 13
 
 ui::Widget Key::build(ui::BuildContext& context) const {
   const ui::Theme& theme = ui::Theme::of(context);
-  const CapLook look = lookFor(status_, theme);
+  const CapLook look = lookFor(state_, theme);
   ui::Widget label = ui::Text(std::string(slot_.label),
                               theme.text.bodyMedium.withSize(capFontSize(slot_.label))
                                   .withWeight(look.weight)
                                   .withColor(look.label),
                               {.maxLines = 1, .align = ui::TextAlign::center});
-  if (slot_.lowerWidth > 0) return tallCap(slot_, look, std::move(label));
-  return ui::Container({.width = slot_.width * board::keyUnit - board::spacing,
-                        .height = board::capHeight,
-                        .decoration = ui::BoxDecoration{.color = look.fill,
-                                                        .border = look.border,
-                                                        .radius = board::capRadius,
-                                                        .glow = look.glow},
-                        .alignment = ui::Alignment::center},
-                       std::move(label));
+  ui::Widget cap = slot_.lowerWidth > 0
+                       ? tallCap(slot_, look, std::move(label))
+                       : ui::Container({.width = slot_.width * board::keyUnit - board::spacing,
+                                        .height = board::capHeight,
+                                        .decoration = ui::BoxDecoration{.color = look.fill,
+                                                                        .border = look.border,
+                                                                        .radius = board::capRadius,
+                                                                        .glow = look.glow},
+                                        .alignment = ui::Alignment::center},
+                                       std::move(label));
+  if (state_.chatters > 0) cap = ui::Stack({std::move(cap), chatterBadge(state_.chatters, theme)});
+  DiagnosticsController& diagnostics = context.controller(diagnosticsProvider);
+  auto toggle = [&diagnostics, id = slot_.id] { diagnostics.toggleFaulty(id); };
+  return ui::Tooltip(
+      [id = slot_.id](ui::BuildContext& bubble) { return keyFigures(bubble, id); },
+      ui::PointerArea({.onSecondaryTap = toggle, .onLongPress = toggle}, std::move(cap)));
 }
 
 }  // namespace lumacet

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/di/lum_state.h"
 #include "tester/src/logic/models.h"
 #include "toolkit/widgets/stateless.h"
@@ -9,21 +10,32 @@
 namespace lumacet {
 
 // What the tester knows of a key: it decides the look of the key's cap.
-enum class KeyStatus { untested, tested, held };
-KeyStatus keyStatus(std::string_view id, const LumState& state);
+enum class KeyStatus { untested, tested, chattered, held };
 
-// One key cap, in the look of its key's status.
+struct CapState {
+  KeyStatus status = KeyStatus::untested;
+  int chatters = 0;
+  bool faulty = false;
+  friend bool operator==(const CapState&, const CapState&) = default;
+};
+
+// Held before chatter before tested.
+CapState capState(std::string_view id, const LumState& state, const DiagnosticsState& diagnostics);
+
+// One key cap, in the look of its key's status, with the chatter count in a
+// badge and an outline when marked faulty. A secondary click or a long press
+// marks or unmarks it; resting the pointer on it shows the key's figures.
 class Key : public ui::StatelessWidget {
  public:
-  Key(KeySlot slot, KeyStatus status) : slot_(slot), status_(status) {}
+  Key(KeySlot slot, CapState state) : slot_(slot), state_(state) {}
   ui::Widget build(ui::BuildContext& context) const override;
-  // The board is built anew on every key event: only caps whose status
+  // The board is built anew on every key event: only caps whose state
   // changed build again.
   bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   KeySlot slot_;
-  KeyStatus status_;
+  CapState state_;
 };
 
 // 13 for labels of one or two UTF-16 code units, else 10.

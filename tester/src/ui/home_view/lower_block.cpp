@@ -1,5 +1,7 @@
 #include "tester/src/ui/home_view/lower_block.h"
 
+#include "tester/src/ui/home_view/diagnostics_section.h"
+#include "tester/src/ui/home_view/report_actions.h"
 #include "toolkit/layout/flex.h"
 #include "toolkit/layout/padding.h"
 #include "toolkit/layout/sized_box.h"
@@ -27,7 +29,8 @@ ui::Widget LowerBlock::build(ui::BuildContext& context) const {
            ui::Column({ui::Text(std::string(strings_.infoText), note), ui::SizedBox({.height = 8}),
                        ui::Text(layoutNote_, note)},
                       {.cross = ui::CrossAxisAlignment::stretch, .size = ui::MainAxisSize::min}))),
-       ui::SizedBox({.height = 12}),
+       ui::SizedBox({.height = 16}), DiagnosticsSection(), ui::SizedBox({.height = 12}),
+       ReportActions(), ui::SizedBox({.height = 8}),
        ui::OutlinedButton({.label = std::string(strings_.resetButton),
                            .onPressed = [controller] { controller->reset(); },
                            .icon = ui::icons::refresh})},

@@ -8,7 +8,8 @@
 
 namespace lumacet {
 
-// The notes and the reset button at the foot of the control panel.
+// The notes, the diagnostics, the report actions and the reset button at
+// the foot of the control panel.
 class LowerBlock : public ui::StatelessWidget {
  public:
   LowerBlock(const AppStrings& strings, std::string layoutNote, LumController& controller)

@@ -1,7 +1,6 @@
 #include "tester/src/ui/home_view/section.h"
 
 #include "tester/src/ui/home_view/board_metrics.h"
-#include "tester/src/ui/home_view/key.h"
 #include "toolkit/layout/flex.h"
 #include "toolkit/layout/sized_box.h"
 #include "toolkit/layout/stack.h"
@@ -13,6 +12,7 @@ ui::Widget Section::build(ui::BuildContext&) const {
   // Caps over two rows lie above the rows, which keep their room.
   std::vector<ui::Widget> tallKeys;
   double top = 0;
+  auto cap = caps_.begin();
   for (const KeyRow& row : block_) {
     std::vector<ui::Widget> slots;
     double left = 0;
@@ -23,11 +23,10 @@ ui::Widget Section::build(ui::BuildContext&) const {
         slots.push_back(ui::SizedBox({.width = width}));
       } else if (slot.lowerWidth > 0) {
         slots.push_back(ui::SizedBox({.width = width, .height = board::capHeight}));
-        tallKeys.push_back(
-            ui::Positioned({.left = left, .top = top}, Key(slot, keyStatus(slot.id, *state_))));
+        tallKeys.push_back(ui::Positioned({.left = left, .top = top}, Key(slot, *cap++)));
         hasKey = true;
       } else {
-        slots.push_back(Key(slot, keyStatus(slot.id, *state_)));
+        slots.push_back(Key(slot, *cap++));
         slots.push_back(ui::SizedBox({.width = board::spacing}));
         hasKey = true;
       }
@@ -46,17 +45,8 @@ ui::Widget Section::build(ui::BuildContext&) const {
 
 bool Section::describesSameAs(const ui::WidgetBase& other) const {
   const Section& section = static_cast<const Section&>(other);
-  if (section.block_.data() != block_.data() || section.block_.size() != block_.size()) {
-    return false;
-  }
-  for (const KeyRow& row : block_) {
-    for (const KeySlot& slot : row) {
-      if (!slot.id.empty() && keyStatus(slot.id, *section.state_) != keyStatus(slot.id, *state_)) {
-        return false;
-      }
-    }
-  }
-  return true;
+  return section.block_.data() == block_.data() && section.block_.size() == block_.size() &&
+         section.caps_ == caps_;
 }
 
 }  // namespace lumacet

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
-#include "tester/src/di/lum_state.h"
 #include "tester/src/logic/models.h"
+#include "tester/src/ui/home_view/key.h"
 #include "toolkit/widgets/stateless.h"
 
 namespace lumacet {
@@ -12,16 +12,16 @@ namespace lumacet {
 // little space; a row of gaps only is just that space.
 class Section : public ui::StatelessWidget {
  public:
-  Section(KeyBlock block, std::shared_ptr<const LumState> state)
-      : block_(block), state_(std::move(state)) {}
+  // caps: one for each key of the block, in row order.
+  Section(KeyBlock block, std::vector<CapState> caps) : block_(block), caps_(std::move(caps)) {}
   ui::Widget build(ui::BuildContext& context) const override;
   // The board is built anew on every key event: only the block of a key
-  // whose status changed builds again.
+  // whose cap changed builds again.
   bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   KeyBlock block_;
-  std::shared_ptr<const LumState> state_;
+  std::vector<CapState> caps_;
 };
 
 }  // namespace lumacet

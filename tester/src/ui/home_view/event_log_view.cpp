@@ -1,0 +1,89 @@
+#include "tester/src/ui/home_view/event_log_view.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "frame/src/ui/widgets/section_header.h"
+#include "tester/src/ui/home_view/key_figures.h"
+#include "toolkit/layout/divider.h"
+#include "toolkit/layout/flex.h"
+#include "toolkit/layout/lazy_list.h"
+#include "toolkit/layout/padding.h"
+#include "toolkit/layout/sized_box.h"
+#include "toolkit/material/theme/theme.h"
+#include "toolkit/widgets/text.h"
+
+namespace lumacet {
+namespace {
+
+ui::Widget cell(double width, std::string text, ui::TextStyle style) {
+  return ui::SizedBox({.width = width}, ui::Text(std::move(text), std::move(style),
+                                                 {.maxLines = 1, .ellipsis = true}));
+}
+
+ui::Widget row(const LoggedKeyEvent& event, const AppStrings& strings, const KeyLayout& layout,
+               const ui::Theme& theme) {
+  const ui::TextStyle text = theme.text.bodySmall.withColor(theme.colors.onSurfaceVariant);
+  const ui::TextStyle figures = text.withFamily("monospace");
+  const bool down = event.edge == KeyEdge::down;
+  std::string timing;
+  if (event.holdMs)
+    timing = std::string(strings.logHoldBefore) + millisText(strings, *event.holdMs);
+  if (event.gapMs) timing = std::string(strings.logGapBefore) + millisText(strings, *event.gapMs);
+  std::vector<ui::Widget> cells{
+      cell(64, secondsText(event.timeMs), figures),
+      cell(96, keyName(layout, event.key), text.withColor(theme.colors.onSurface).withWeight(500)),
+      cell(72, hidLabel(event.hid).substr(4), figures),
+      cell(96, std::string(down ? strings.logDown : strings.logUp), text), cell(128, timing, text)};
+  if (event.chatter) {
+    cells.push_back(ui::Text(std::string(strings.logChatter),
+                             text.withColor(theme.colors.error).withWeight(700), {.maxLines = 1}));
+  }
+  cells.push_back(ui::Spacer());
+  return ui::Padding(ui::EdgeInsets::symmetric(24, 0),
+                     ui::Row(std::move(cells), {.cross = ui::CrossAxisAlignment::center}));
+}
+
+}  // namespace
+
+std::string secondsText(double ms) {
+  const long long whole = std::llround(ms);
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%03lld", whole / 1000, whole % 1000);
+  return text;
+}
+
+ui::Widget EventLogView::build(ui::BuildContext& context) const {
+  const ui::Theme& theme = ui::Theme::of(context);
+  const EventLog& log = diagnostics_->keys->log();
+  std::vector<ui::Widget> header{morvek::MorvekSectionHeader(std::string(strings_.logHeader))};
+  if (log.dropped() > 0) {
+    header.push_back(ui::Text(strings_.logDropped(log.dropped()),
+                              theme.text.bodySmall.withColor(theme.colors.outline),
+                              {.maxLines = 1, .ellipsis = true}));
+  }
+  ui::Widget body = ui::Padding(ui::EdgeInsets::symmetric(24, 4),
+                                ui::Text(std::string(strings_.logEmpty),
+                                         theme.text.bodySmall.withColor(theme.colors.outline)));
+  if (log.size() > 0) {
+    body = ui::LazyList({.count = log.size(),
+                         .rowHeight = rowHeight,
+                         .row =
+                             [diagnostics = diagnostics_, &strings = strings_, &layout = layout_,
+                              theme](size_t index) {
+                               return row(diagnostics->keys->log().newest(index), strings, layout,
+                                          theme);
+                             },
+                         .prepended = log.size() + log.dropped()});
+  }
+  return ui::Column(
+      {ui::Divider(theme.colors.outlineVariant),
+       ui::Padding(ui::EdgeInsets{24, 8, 24, 4},
+                   ui::Column(std::move(header), {.cross = ui::CrossAxisAlignment::stretch,
+                                                  .size = ui::MainAxisSize::min})),
+       ui::Expanded(body)},
+      {.cross = ui::CrossAxisAlignment::stretch});
+}
+
+}  // namespace lumacet
