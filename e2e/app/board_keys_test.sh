@@ -3,8 +3,13 @@
 source "$(dirname "$0")/../lib/program.sh"
 
 start_display
+# The event log would show the keys that the screen is compared across.
+mkdir -p "$(dirname "$SETTINGS")"
+printf '{\n  "locale": "en",\n  "eventLog": false\n}' >"$SETTINGS"
 start_app
 focus_window "$WINDOW"
+# Off the caps, whose tooltips would cover others.
+rest_pointer
 looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
 
 # Q held frames the foreign keys: the screen with Q held before them must

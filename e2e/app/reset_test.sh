@@ -18,9 +18,9 @@ wait_until 10 looks_are untested keyA tested digit5 tested numpadEnter tested ||
   fail "keys before the reset: $(cat "$E2E_OUT/looks.diff")"
 
 # The button's icon and label are the panel's only marks in the primary colour
-# below its middle; the button's outline need not fall on whole pixels.
+# in its last 100 pixels; the button's outline need not fall on whole pixels.
 read -r _ _ _ height < <(window_geometry "$WINDOW")
-read -r left top right bottom < <(probe bbox "$SHOT" primary 0 $((height / 2)) 340 "$height")
+read -r left top right bottom < <(probe bbox "$SHOT" primary 0 $((height - 100)) 340 "$height")
 [ "$left" != none ] || fail "reset button not found"
 click_at $(((left + right) / 2)) $(((top + bottom) / 2))
 rest_pointer

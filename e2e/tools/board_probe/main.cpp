@@ -83,6 +83,7 @@ std::string lookOf(uint32_t pixel, const ui::ColorScheme& scheme) {
   if (pixel == (scheme.primary & 0xFFFFFF)) return "held";
   if (pixel == (programSuccess(scheme.brightness).colorContainer & 0xFFFFFF)) return "tested";
   if (pixel == (scheme.surfaceContainerHighest & 0xFFFFFF)) return "untested";
+  if (pixel == (scheme.errorContainer & 0xFFFFFF)) return "chattered";
   char text[16];
   std::snprintf(text, sizeof text, "other:%06X", pixel);
   return text;
