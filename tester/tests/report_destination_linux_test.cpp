@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +105,18 @@ TEST_F(ReportDestinationTest, TheDocumentsFolderAsXdgUserDirFindsItElseHome) {
     if (*c.made) fs::create_directories(home / c.made);
     EXPECT_EQ(chooseReportPath("r.txt"), home / c.expected / "r.txt") << c.name;
   }
+}
+
+TEST_F(ReportDestinationTest, WithoutAnAbsoluteHomeTheAccountsHomeIsUsed) {
+  const fs::path accountHome = getpwuid(getuid())->pw_dir;
+  // The account's own user-dirs.dirs must not decide the folder.
+  setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  for (const char* value : {"", "relative/home"}) {
+    setenv("HOME", value, 1);
+    EXPECT_EQ(chooseReportPath("r.txt"), accountHome / "r.txt") << '"' << value << '"';
+  }
+  unsetenv("HOME");
+  EXPECT_EQ(chooseReportPath("r.txt"), accountHome / "r.txt") << "unset";
 }
 
 TEST_F(ReportDestinationTest, SavingWritesTheReportAndItsLogWithATimeStampedName) {

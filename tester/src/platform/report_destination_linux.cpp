@@ -1,5 +1,8 @@
 #include "tester/src/platform/report_destination.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -12,6 +15,15 @@ namespace fs = std::filesystem;
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
+}
+
+// Without an absolute HOME the report would land in whatever folder the
+// program was started from, so the account's own home is asked for instead.
+std::string homeFolder() {
+  std::string home = environment("HOME");
+  if (fs::path(home).is_absolute()) return home;
+  const passwd* account = getpwuid(getuid());
+  return account && account->pw_dir ? account->pw_dir : "/";
 }
 
 // The folder as xdg-user-dir finds it: the line of user-dirs.dirs, which may
@@ -34,7 +46,7 @@ std::string documentsSetting(const std::string& home) {
 }  // namespace
 
 std::optional<fs::path> chooseReportPath(const std::string& fileName) {
-  const std::string home = environment("HOME");
+  const std::string home = homeFolder();
   const fs::path documents = documentsSetting(home);
   std::error_code error;
   const bool usable = documents.is_absolute() && fs::is_directory(documents, error);
