@@ -32,6 +32,8 @@ std::optional<uint32_t> colorByName(const ui::ColorScheme& scheme, const std::st
       {"onPrimaryContainer", scheme.onPrimaryContainer},
       {"secondaryContainer", scheme.secondaryContainer},
       {"tertiaryContainer", scheme.tertiaryContainer},
+      {"error", scheme.error},
+      {"errorContainer", scheme.errorContainer},
       {"onSurfaceVariant", scheme.onSurfaceVariant},
       {"surface", scheme.surface},
       {"surfaceContainerLowest", scheme.surfaceContainerLowest},
