@@ -47,27 +47,14 @@ check_report() {
   grep -qE '^S \(HID 0x16\) — presses: 2; .*; chatter: 0$' "$1"
 }
 
-# button_y NAME N: the middle of the panel's Nth button from the bottom
-# (reset 1, save 2, copy 3): their icons and labels are the panel's only
-# marks in the primary colour in its last 250 pixels.
-button_y() {
-  local height
-  shot "panel-$1"
-  read -r _ _ _ height < <(window_geometry "$WINDOW")
-  probe runs "$SHOT" primary 0 340 1 | awk -v top=$((height - 250)) -v nth="$2" '
-    $1 < top || $1 == last { next }
-    $1 - last > 4 { if (n) mid[n] = int((first + last) / 2); n++; first = $1 }
-    { last = $1 }
-    END { mid[n] = int((first + last) / 2); if (n >= nth) print mid[n - nth + 1] }'
-}
-y=$(button_y copy 3)
+y=$(panel_band copy 3)
 [ -n "$y" ] || fail "no copy button"
 click_at 170 "$y"
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
 copied() { clipboard >"$E2E_OUT/clipboard.txt" && check_report "$E2E_OUT/clipboard.txt"; }
 wait_until 20 copied || fail "the clipboard holds no such report: $(cat "$E2E_OUT/clipboard.txt")"
 
-y=$(button_y save 2)
+y=$(panel_band save 2)
 [ -n "$y" ] || fail "no save button"
 click_at 170 "$y"
 if [ "$E2E_TARGET" = windows ]; then

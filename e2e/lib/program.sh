@@ -94,3 +94,17 @@ rest_pointer() { xdotool mousemove --window "$WINDOW" 300 5; }
 
 # settings_is TEXT: settings.json holds exactly the bytes of TEXT.
 settings_is() { [ -f "$SETTINGS" ] && cmp -s "$SETTINGS" <(printf '%s' "$1"); }
+
+# panel_band NAME N: a shot NAME and the middle row of the Nth band from the
+# bottom of the panel's last 250 pixels that holds the primary colour: the
+# reset, save and copy buttons' icons and labels, then the log switch while on.
+panel_band() {
+  local height
+  shot "$1"
+  read -r _ _ _ height < <(window_geometry "$WINDOW")
+  probe runs "$SHOT" primary 0 340 1 | awk -v top=$((height - 250)) -v nth="$2" '
+    $1 < top || $1 == last { next }
+    $1 - last > 4 { if (n) mid[n] = int((first + last) / 2); n++; first = $1 }
+    { last = $1 }
+    END { mid[n] = int((first + last) / 2); if (n >= nth) print mid[n - nth + 1] }'
+}
