@@ -15,14 +15,19 @@ namespace {
 using ui::KeyKind;
 using ui::Rect;
 
-// The home screen as the program shows it, in a window of its default size.
+ScreenHarness homeScreen() {
+  return ScreenHarness(
+      morvek::MorvekApp([](ui::BuildContext&) -> ui::Widget { return LumacetHome(); }),
+      {1100, 760});
+}
+
+// The home screen as the program shows it, in a window of its default size,
+// after a first key.
 class HomeRepaintTest : public ::testing::Test {
  protected:
   HomeRepaintTest() {
     // The log's rows move down on every key; they have a test of their own.
     screen.view().scope().controller(eventLogShownProvider).setShown(false);
-    // The first key turns "Press any key" into the key's name and code, which
-    // moves the panel's lower part: later keys only change lines.
     screen.key(KeyKind::down, keyboardPage(0x04));
     screen.key(KeyKind::up, keyboardPage(0x04));
     // The header bar deepens while the panel's lower block hides its top.
@@ -43,10 +48,36 @@ class HomeRepaintTest : public ::testing::Test {
     return total;
   }
 
-  ScreenHarness screen{
-      morvek::MorvekApp([](ui::BuildContext&) -> ui::Widget { return LumacetHome(); }),
-      {1100, 760}};
+  ScreenHarness screen = homeScreen();
 };
+
+// The panel's texts that start at or below y, with their boxes, in painting order.
+std::vector<std::pair<std::string, Rect>> panelTextsBelow(
+    const ui::testing::RecordingCanvas& canvas, double y) {
+  const double panelWidth = 340;
+  std::vector<std::pair<std::string, Rect>> texts;
+  for (const auto* text : canvas.ofKind(ui::testing::OpKind::text)) {
+    if (text->rect.x < panelWidth && text->rect.y >= y) texts.emplace_back(text->text, text->rect);
+  }
+  return texts;
+}
+
+// "Press any key" keeps the room of the name and code that replace it.
+TEST(HomeFirstKeyTest, MovesNothingBelowTheLastKey) {
+  ScreenHarness screen = homeScreen();
+  const ui::testing::RecordingCanvas before = screen.canvas();
+  screen.key(KeyKind::down, keyboardPage(0x04));
+  const auto* code = screen.canvas().findText("HID 0x04");
+  ASSERT_NE(code, nullptr);
+  const auto below = panelTextsBelow(screen.canvas(), code->rect.bottom());
+  ASSERT_GE(below.size(), 4u);
+  EXPECT_EQ(panelTextsBelow(before, code->rect.bottom()), below);
+  for (const auto& [text, rect] : below) {
+    for (const Rect& area : *screen.view().drawn().damage()) {
+      EXPECT_FALSE(area.overlaps(rect)) << text;
+    }
+  }
+}
 
 TEST_F(HomeRepaintTest, AKeyRepaintsItsCapAndThePanelLinesThatChanged) {
   struct Step {

@@ -10,6 +10,7 @@
 #include "tester/src/ui/home_view/layout_names.h"
 #include "tester/src/ui/home_view/lower_block.h"
 #include "tester/src/ui/home_view/stat_line.h"
+#include "toolkit/binding/view.h"
 #include "toolkit/layout/flex.h"
 #include "toolkit/layout/padding.h"
 #include "toolkit/layout/scroll_area.h"
@@ -29,15 +30,24 @@ std::string layoutNote(const KeyLayout& layout, const AppStrings& strings) {
                                layout.keyCount());
 }
 
-ui::Widget lastKey(const LumState& state, const KeyLayout& layout, const AppStrings& strings,
-                   const ui::Theme& theme) {
-  const ui::TextStyle muted = theme.text.bodyMedium.withColor(theme.colors.outline);
-  if (!state.lastId) return ui::Text(std::string(strings.lastKeyNone), muted);
-  return ui::Column(
-      {ui::Text(lastKeyLabel(state, layout), theme.text.headlineSmall.withWeight(700)),
-       ui::Text(hidLabel(state.lastHid.value_or(0)),
-                theme.text.bodySmall.withColor(theme.colors.outline).withFamily("monospace"))},
-      {.cross = ui::CrossAxisAlignment::start, .size = ui::MainAxisSize::min});
+ui::Widget lastKey(ui::BuildContext& context, const LumState& state, const KeyLayout& layout,
+                   const AppStrings& strings, const ui::Theme& theme) {
+  const ui::TextStyle name = theme.text.headlineSmall.withWeight(700);
+  const ui::TextStyle code =
+      theme.text.bodySmall.withColor(theme.colors.outline).withFamily("monospace");
+  if (!state.lastId) {
+    // The room of the name and code that follow, so that the first key moves
+    // nothing below; measuring them also readies their fonts before it.
+    const ui::View& view = context.view();
+    const double room = view.measureText({hidLabel(0), name, {}}).height +
+                        view.measureText({hidLabel(0), code, {}}).height;
+    return ui::SizedBox({.height = room},
+                        ui::Text(std::string(strings.lastKeyNone),
+                                 theme.text.bodyMedium.withColor(theme.colors.outline)));
+  }
+  return ui::Column({ui::Text(lastKeyLabel(state, layout), name),
+                     ui::Text(hidLabel(state.lastHid.value_or(0)), code)},
+                    {.cross = ui::CrossAxisAlignment::start, .size = ui::MainAxisSize::min});
 }
 
 }  // namespace
@@ -62,7 +72,7 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
                   gap(16),
                   morvek::MorvekSectionHeader(std::string(strings.lastKeyHeader)),
                   gap(8),
-                  lastKey(state, layout, strings, theme),
+                  lastKey(context, state, layout, strings, theme),
                   gap(16),
                   morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
                   gap(8),
