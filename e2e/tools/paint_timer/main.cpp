@@ -98,6 +98,8 @@ int measureKeys(Display* display, Window window, int count) {
   printLoad();
   std::printf("key events: %d, without damage: %d\n", 2 * count, silent);
   if (latencies.empty()) return 1;
+  // The first key of a fresh program may find its fonts and caches cold.
+  std::printf("first key event: %.2f ms, %ld pixels\n", latencies.front(), areas.front());
   std::sort(latencies.begin(), latencies.end());
   std::sort(areas.begin(), areas.end());
   std::printf("key to pixels: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
