@@ -62,15 +62,24 @@ CapLook lookFor(const CapState& state, const ui::Theme& theme) {
   return look;
 }
 
+ui::TextStyle labelStyle(std::string_view label, const CapLook& look, const ui::Theme& theme) {
+  return theme.text.bodyMedium.withSize(capFontSize(label))
+      .withWeight(look.weight)
+      .withColor(look.label);
+}
+
+constexpr ui::TextLayout labelLayout{.maxLines = 1, .align = ui::TextAlign::center};
+
+ui::TextStyle badgeStyle(const ui::Theme& theme) {
+  return theme.text.labelSmall.withSize(9).withWeight(700).withColor(theme.colors.onError);
+}
+
 constexpr double badgeHeight = 14;
 
 // The chatter count over the cap's upper right corner: round for one
 // digit, longer for more.
 ui::Widget chatterBadge(int chatters, const ui::Theme& theme) {
-  ui::Widget count =
-      ui::Text(std::to_string(chatters),
-               theme.text.labelSmall.withSize(9).withWeight(700).withColor(theme.colors.onError),
-               {.maxLines = 1, .align = ui::TextAlign::center});
+  ui::Widget count = ui::Text(std::to_string(chatters), badgeStyle(theme), labelLayout);
   std::optional<double> width;
   if (chatters < 10) width = badgeHeight;
   return ui::Positioned(
@@ -146,14 +155,23 @@ bool Key::describesSameAs(const ui::WidgetBase& other) const {
 
 double capFontSize(std::string_view label) { return utf16Length(label) <= 2 ? 13 : 10; }
 
+std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme) {
+  std::vector<ui::TextRun> samples{{"1", badgeStyle(theme), labelLayout}};
+  for (const KeyStatus status :
+       {KeyStatus::untested, KeyStatus::tested, KeyStatus::chattered, KeyStatus::held}) {
+    for (const std::string_view label : {"A", "Shift"}) {
+      samples.push_back(
+          {std::string(label), labelStyle(label, statusLook(status, theme), theme), labelLayout});
+    }
+  }
+  return samples;
+}
+
 ui::Widget Key::build(ui::BuildContext& context) const {
   const ui::Theme& theme = ui::Theme::of(context);
   const CapLook look = lookFor(state_, theme);
-  ui::Widget label = ui::Text(std::string(slot_.label),
-                              theme.text.bodyMedium.withSize(capFontSize(slot_.label))
-                                  .withWeight(look.weight)
-                                  .withColor(look.label),
-                              {.maxLines = 1, .align = ui::TextAlign::center});
+  ui::Widget label =
+      ui::Text(std::string(slot_.label), labelStyle(slot_.label, look, theme), labelLayout);
   ui::Widget cap = slot_.lowerWidth > 0
                        ? tallCap(slot_, look, std::move(label))
                        : ui::Container({.width = slot_.width * board::keyUnit - board::spacing,

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/di/lum_state.h"
 #include "tester/src/logic/models.h"
+#include "toolkit/material/theme/theme.h"
+#include "toolkit/painting/text_run.h"
 #include "toolkit/widgets/stateless.h"
 
 namespace lumacet {
@@ -40,5 +43,9 @@ class Key : public ui::StatelessWidget {
 
 // 13 for labels of one or two UTF-16 code units, else 10.
 double capFontSize(std::string_view label);
+
+// A short and a long label in every cap look, and a chatter count: measuring
+// them loads the fonts of the looks before a key brings one.
+std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme);
 
 }  // namespace lumacet
