@@ -66,7 +66,9 @@ Size LazyListElement::performLayout(const Constraints& constraints) {
 bool LazyListElement::scrollBy(double dy) {
   const double before = offset_;
   offset_ = std::clamp(offset_ + dy, 0.0, maxOffset());
-  return offset_ != before;
+  if (offset_ == before) return false;
+  markNeedsLayout();
+  return true;
 }
 
 void LazyListElement::paint(Canvas& canvas) const {

@@ -45,8 +45,15 @@ void Element::rebuildIfNeeded() {
 
 void Element::rebuild() {
   dirty_ = false;
+  markNeedsLayout();
   forgetDependencies();
   updateChildren(buildChildren());
+}
+
+void Element::markNeedsLayout() {
+  // All the way up: a parent whose child was left out of its layout may
+  // have been laid out since without it.
+  for (Element* e = this; e; e = e->parent_) e->needsLayout_ = true;
 }
 
 void Element::updateChildren(std::vector<Widget> widgets) {
@@ -119,7 +126,10 @@ const void* Element::findInherited(const std::type_info& type, bool depend) {
 }
 
 Size Element::layout(const Constraints& constraints) {
+  if (!needsLayout_ && constraints == constraints_) return size_;
   size_ = constraints.constrain(performLayout(constraints));
+  constraints_ = constraints;
+  needsLayout_ = false;
   return size_;
 }
 

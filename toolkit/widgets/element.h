@@ -41,6 +41,8 @@ class Element : public BuildContext, private cells::Watcher {
   // Builds the children again if marked.
   void rebuildIfNeeded();
 
+  // Lays out again only when this element or one below it was built again
+  // since, or the constraints differ from the last ones.
   Size layout(const Constraints& constraints);
   Size size() const { return size_; }
   Offset offset() const { return offset_; }
@@ -72,6 +74,8 @@ class Element : public BuildContext, private cells::Watcher {
   virtual bool hitsOwnArea() const { return true; }
   void paintChildren(Canvas& canvas) const;
   void paintChild(Canvas& canvas, const Element& child) const;
+  // For what changes the layout without a build.
+  void markNeedsLayout();
   Element* child() const { return children_.empty() ? nullptr : children_.front().get(); }
   const void* findInherited(const std::type_info& type, bool depend) override;
   cells::Watcher& startWatching() override;
@@ -88,6 +92,8 @@ class Element : public BuildContext, private cells::Watcher {
   int depth_ = 0;
   bool dirty_ = false;
   bool watching_ = false;
+  bool needsLayout_ = true;
+  Constraints constraints_;
   std::vector<std::unique_ptr<Element>> children_;
   std::vector<InheritedElementBase*> dependencies_;
   Size size_;
