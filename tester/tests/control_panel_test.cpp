@@ -40,7 +40,8 @@ TEST_F(ControlPanelTest, NotesSitInACardOfTheTheme) {
   EXPECT_EQ(fills[0]->radius, 12);
   int notes = 0;
   for (const auto* text : screen.canvas().ofKind(ui::testing::OpKind::text)) {
-    if (!box.contains(text->rect)) continue;
+    // The card may be scrolled partly under what lies above its area.
+    if (!box.contains(text->rect) || !fills[0]->clip.contains(text->clip)) continue;
     ++notes;
     EXPECT_DOUBLE_EQ(text->rect.x - box.x, 12) << text->text;
   }
