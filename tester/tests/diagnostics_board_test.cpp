@@ -8,6 +8,7 @@
 #include "tester/src/di/event_log_shown_controller.h"
 #include "tester/src/ui/home_view/board_area.h"
 #include "tester/tests/screen_harness.h"
+#include "toolkit/async/task_queue.h"
 #include "toolkit/material/widgets/tooltip.h"
 #include "toolkit/widgets/overlay.h"
 
@@ -25,6 +26,15 @@ constexpr uint32_t keyS = keyboardPage(0x16);
 // The board area beside the panel in a 1100 x 760 window, with the log.
 class DiagnosticsBoardTest : public ::testing::Test {
  protected:
+  DiagnosticsBoardTest() { uiThread.installAsUiThread(); }
+  ~DiagnosticsBoardTest() override { ui::setUiTaskPoster(nullptr); }
+
+  // The log shows new events once the keys pause.
+  bool logCaughtUp() {
+    const bool shown = uiThread.runUntil([&] { return screen.view().frameRequested(); }, 2s);
+    screen.pump();
+    return shown;
+  }
   // Down, up after hold, down again after gap: times in milliseconds.
   void press(uint32_t key, std::chrono::milliseconds hold, std::chrono::milliseconds gap) {
     screen.key(KeyKind::down, key);
@@ -45,6 +55,7 @@ class DiagnosticsBoardTest : public ::testing::Test {
     return texts;
   }
 
+  ui::TaskQueue uiThread;
   ScreenHarness screen{ui::Overlay(BoardArea()), {759, 674}};
 };
 
@@ -141,6 +152,10 @@ TEST_F(DiagnosticsBoardTest, ACapsTooltipTellsTheKeysFiguresAndFollowsThem) {
 TEST_F(DiagnosticsBoardTest, TheLogUnderTheBoardShowsTheNewestEventFirst) {
   press(keyA, 40ms, 5ms);
   press(keyA, 40ms, 0ms);
+  // Rows move only once the keys pause, so a key's own frame paints no row.
+  EXPECT_EQ(screen.canvas().findText("0.085"), nullptr);
+  for (const PaintOp* op : screen.view().drawn().ofKind(OpKind::text)) EXPECT_NE(op->text, "0x04");
+  ASSERT_TRUE(logCaughtUp());
   const PaintOp* header = screen.canvas().findText("EVENT LOG");
   ASSERT_NE(header, nullptr);
   double frameBottom = 0;
@@ -170,6 +185,7 @@ TEST_F(DiagnosticsBoardTest, TheLogUnderTheBoardShowsTheNewestEventFirst) {
 
 TEST_F(DiagnosticsBoardTest, TheLogBuildsOnlyTheRowsInViewAndGoesWithTheSettingAndTheReset) {
   for (int i = 0; i < 1000; ++i) press(keyS, 1ms, 1ms);
+  ASSERT_TRUE(logCaughtUp());
   const PaintOp* header = screen.canvas().findText("EVENT LOG");
   ASSERT_NE(header, nullptr);
   int rows = 0;

@@ -6,6 +6,7 @@
 
 #include "frame/src/ui/widgets/section_header.h"
 #include "tester/src/ui/home_view/key_figures.h"
+#include "toolkit/async/ui_thread.h"
 #include "toolkit/layout/divider.h"
 #include "toolkit/layout/flex.h"
 #include "toolkit/layout/lazy_list.h"
@@ -54,28 +55,65 @@ std::string secondsText(double ms) {
   return text;
 }
 
-ui::Widget EventLogView::build(ui::BuildContext& context) const {
+std::unique_ptr<ui::StateBase> EventLogView::createState() const {
+  return std::make_unique<EventLogViewState>();
+}
+
+uint64_t EventLogViewState::logged() const { return keys().log().size() + keys().log().dropped(); }
+
+void EventLogViewState::showAll() {
+  shownKeys_ = &keys();
+  shown_ = logged();
+  waitingSince_.reset();
+  ++request_;
+}
+
+void EventLogViewState::didUpdateWidget(const EventLogView&) {
+  // A reset empties the log at once.
+  if (&keys() != shownKeys_) return showAll();
+  if (logged() == shown_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (!waitingSince_) waitingSince_ = now;
+  if (now - *waitingSince_ >= EventLogView::longestDelay) return showAll();
+  const int request = ++request_;
+  std::weak_ptr<EventLogViewState*> self = self_;
+  ui::postToUiThreadAfter(EventLogView::pause, [self, request] {
+    if (const auto alive = self.lock()) (*alive)->shownAfterPause(request);
+  });
+}
+
+void EventLogViewState::shownAfterPause(int request) {
+  if (request == request_) setState([this] { showAll(); });
+}
+
+ui::Widget EventLogViewState::build(ui::BuildContext& context) {
   const ui::Theme& theme = ui::Theme::of(context);
-  const EventLog& log = diagnostics_->keys->log();
-  std::vector<ui::Widget> header{morvek::MorvekSectionHeader(std::string(strings_.logHeader))};
+  const AppStrings& strings = widget().strings();
+  const EventLog& log = keys().log();
+  // Events logged after the shown ones stay out of view until they are shown.
+  const uint64_t unshown = logged() - shown_;
+  const size_t count = log.size() > unshown ? log.size() - unshown : 0;
+  std::vector<ui::Widget> header{morvek::MorvekSectionHeader(std::string(strings.logHeader))};
   if (log.dropped() > 0) {
-    header.push_back(ui::Text(strings_.logDropped(log.dropped()),
+    header.push_back(ui::Text(strings.logDropped(log.dropped()),
                               theme.text.bodySmall.withColor(theme.colors.outline),
                               {.maxLines = 1, .ellipsis = true}));
   }
   ui::Widget body = ui::Padding(ui::EdgeInsets::symmetric(24, 4),
-                                ui::Text(std::string(strings_.logEmpty),
+                                ui::Text(std::string(strings.logEmpty),
                                          theme.text.bodySmall.withColor(theme.colors.outline)));
-  if (log.size() > 0) {
-    body = ui::LazyList({.count = log.size(),
-                         .rowHeight = rowHeight,
+  if (count > 0) {
+    body = ui::LazyList({.count = count,
+                         .rowHeight = EventLogView::rowHeight,
                          .row =
-                             [diagnostics = diagnostics_, &strings = strings_, &layout = layout_,
-                              theme](size_t index) {
-                               return row(diagnostics->keys->log().newest(index), strings, layout,
-                                          theme);
+                             [diagnostics = widget().diagnostics(), &strings,
+                              &layout = widget().layout(), shown = shown_, theme](size_t index) {
+                               const EventLog& log = diagnostics->keys->log();
+                               const size_t at = index + (log.size() + log.dropped() - shown);
+                               if (at >= log.size()) return ui::Widget(ui::SizedBox({}));
+                               return row(log.newest(at), strings, layout, theme);
                              },
-                         .prepended = log.size() + log.dropped()});
+                         .prepended = shown_});
   }
   return ui::Column(
       {ui::Divider(theme.colors.outlineVariant),
