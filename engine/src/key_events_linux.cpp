@@ -34,11 +34,27 @@ void KeyEventTimes::systemEvent(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& event = message.msg.x11.event;
   if (event.type != KeyPress && event.type != KeyRelease) return;
+  const ServerKeyTime key{event.type == KeyPress, static_cast<uint32_t>(event.xkey.time),
+                          event.xkey.keycode};
+  if (!key.press) {
+    unanswered_ = key;
+  } else if (unanswered_ && unanswered_->keycode == key.keycode) {
+    if (unanswered_->time != key.time) droppedRelease_ = unanswered_->time;
+    unanswered_.reset();
+  }
   // SDL drops the release of an autorepeat pair, so only the last one counts.
-  pending_ = ServerKeyTime{event.type == KeyPress, static_cast<uint32_t>(event.xkey.time)};
+  pending_ = key;
+}
+
+std::optional<double> KeyEventTimes::releaseTakenForRepeat(const SDL_KeyboardEvent& event) {
+  const auto dropped = std::exchange(droppedRelease_, std::nullopt);
+  if (!dropped || event.type != SDL_KEYDOWN || !event.repeat) return std::nullopt;
+  lastServerTime_ = unwrapMilliseconds(lastServerTime_, *dropped);
+  return static_cast<double>(*lastServerTime_);
 }
 
 double KeyEventTimes::timeOf(const SDL_KeyboardEvent& event) {
+  if (event.type == SDL_KEYUP) unanswered_.reset();
   lastSdlTime_ = unwrapMilliseconds(lastSdlTime_, event.timestamp);
   // The server's key event comes just before SDL's own for it, if any.
   const auto server = std::exchange(pending_, std::nullopt);

@@ -31,14 +31,25 @@ class KeyEventTimes {
   static void enableSystemEvents();
 
   void systemEvent(const SDL_SysWMmsg& message);
+  // SDL 2 takes a release followed within 2 ms by a press of the same key
+  // for an autorepeat pair: it drops the release and calls the press a
+  // repeat. A pair one or more milliseconds apart is no autorepeat (those
+  // share their time) but a release and a new press, as a bouncing switch
+  // makes them. For such a press, the time of the release SDL dropped; call
+  // it before timeOf.
+  std::optional<double> releaseTakenForRepeat(const SDL_KeyboardEvent& event);
   double timeOf(const SDL_KeyboardEvent& event);
 
  private:
   struct ServerKeyTime {
     bool press;
     uint32_t time;
+    unsigned keycode = 0;
   };
   std::optional<ServerKeyTime> pending_;
+  // The last server release that no SDL key-up has answered yet.
+  std::optional<ServerKeyTime> unanswered_;
+  std::optional<uint32_t> droppedRelease_;
   std::optional<int64_t> lastServerTime_;
   std::optional<int64_t> lastSdlTime_;
   int64_t serverMinusSdl_ = 0;

@@ -195,9 +195,15 @@ void SdlView::handleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlView::handleKey(const SDL_KeyboardEvent& event) {
+  const auto released = keyTimes_.releaseTakenForRepeat(event);
   const double timeMs = keyTimes_.timeOf(event);
-  const auto key = keyEventFromSdl(event, SDL_GetKeyboardFocus() == window_);
-  if (key) core_->key(key->kind, key->usage, timeMs);
+  auto key = keyEventFromSdl(event, SDL_GetKeyboardFocus() == window_);
+  if (!key) return;
+  if (released) {
+    core_->key(ENGINE_KEY_UP, key->usage, *released);
+    key->kind = ENGINE_KEY_DOWN;
+  }
+  core_->key(key->kind, key->usage, timeMs);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // After gtest: Xlib's macros (None, Bool) break its headers.
 #include <SDL2/SDL_syswm.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,48 @@ TEST(KeyEventTimesTest, KeysCarryTheServersTimeAndSdlsOnlyWhereThereIsNone) {
       if (step.kind == S::sdlDown || step.kind == S::sdlUp) expected.push_back(step.expected);
     }
     EXPECT_EQ(timesOf(c.steps), expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A server key event as SDL passes it on: keycode 38 unless told.
+SDL_SysWMmsg serverKey(int type, uint32_t time, unsigned keycode = 38) {
+  SDL_SysWMmsg message{};
+  message.subsystem = SDL_SYSWM_X11;
+  message.msg.x11.event.xkey.type = type;
+  message.msg.x11.event.xkey.time = time;
+  message.msg.x11.event.xkey.keycode = keycode;
+  return message;
+}
+
+TEST(KeyEventTimesTest, AReleaseSdlTookForAnAutorepeatIsGivenBackWhenItWasNone) {
+  struct Case {
+    const char* name;
+    uint32_t releasedAt;
+    uint32_t pressedAgainAt;
+    unsigned keycodeBetween;  // 0: no other key between
+    std::optional<double> released;
+  };
+  const Case cases[] = {
+      {"pressed again 1 ms after the release", 5010, 5011, 0, 5010},
+      {"an autorepeat pair shares its time", 5010, 5010, 0, std::nullopt},
+      {"another key's release between", 5010, 5011, 40, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    KeyEventTimes times;
+    times.systemEvent(serverKey(KeyPress, 5000));
+    times.timeOf(keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, 0));
+    times.systemEvent(serverKey(KeyRelease, c.releasedAt));
+    if (c.keycodeBetween) times.systemEvent(serverKey(KeyRelease, c.releasedAt, c.keycodeBetween));
+    times.systemEvent(serverKey(KeyPress, c.pressedAgainAt));
+    const SDL_KeyboardEvent repeat = keyboardEvent(SDL_KEYDOWN, SDL_SCANCODE_A, 1);
+    EXPECT_EQ(times.releaseTakenForRepeat(repeat), c.released) << c.name;
+    EXPECT_EQ(times.timeOf(repeat), c.pressedAgainAt) << c.name;
   }
 }
 
