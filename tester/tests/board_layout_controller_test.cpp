@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -13,54 +8,17 @@
 #include "tester/src/di/board_layout_controller.h"
 #include "tester/src/di/layout_hint_controller.h"
 #include "tester/src/di/lum_controller.h"
-#include "toolkit/async/task_queue.h"
+#include "tester/tests/settings_file_test.h"
 
 namespace lumacet {
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The layout cells over a real settings file in a folder of the test's own.
-class BoardChoiceTest : public testing::Test {
+class BoardChoiceTest : public SettingsFileTest {
  protected:
-  BoardChoiceTest() {
-    static std::atomic<int> counter = 0;
-    folder = fs::temp_directory_path() / ("lumacet-layout-" + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    queue.installAsUiThread();
-  }
-  ~BoardChoiceTest() override {
-    ui::setUiTaskPoster(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-
-  fs::path file() const { return folder / "settings.json"; }
-  void writeSettings(const std::string& bytes) const {
-    std::ofstream(file(), std::ios::binary) << bytes;
-  }
-  std::shared_ptr<morvek::JsonSettingsService> store() const {
-    return std::make_shared<morvek::JsonSettingsService>(folder.string());
-  }
   static cells::Scope scopeOver(std::shared_ptr<morvek::SettingsService> settings) {
     return cells::Scope({morvek::settingsServiceProvider.withValue(std::move(settings))});
   }
-  bool finished(const ui::Future<void>& write) {
-    bool done = false;
-    write.then([&] { done = true; });
-    return queue.runUntil([&] { return done; }, 10s);
-  }
-
-  fs::path folder;
-  ui::TaskQueue queue;
 };
 
 TEST_F(BoardChoiceTest, TheFirstBoardIsTheStoredOneAndNothingIsWritten) {
@@ -79,7 +37,7 @@ TEST_F(BoardChoiceTest, TheFirstBoardIsTheStoredOneAndNothingIsWritten) {
     cells::Scope scope = scopeOver(store());
     EXPECT_EQ(scope.read(boardLayoutProvider)->name, c.expected) << c.stored.value_or("(none)");
     queue.runPending();
-    EXPECT_EQ(readFile(file()), before) << c.stored.value_or("(none)");
+    EXPECT_EQ(readSettings(), before) << c.stored.value_or("(none)");
   }
 }
 
@@ -108,14 +66,14 @@ TEST_F(BoardChoiceTest, ChoosingSwitchesResetsHidesTheHintAndStoresTheNameAfterT
   EXPECT_EQ(scope.read(lumProvider), LumState::initial());
   EXPECT_EQ(scope.read(layoutHintProvider), std::nullopt);
   ASSERT_TRUE(finished(write));
-  EXPECT_EQ(readFile(file()),
+  EXPECT_EQ(readSettings(),
             "{\n  \"zoom\": 1.5,\n  \"locale\": \"de\",\n  \"extra\": {\n    \"a\": [\n      1\n"
             "    ]\n  },\n  \"layout\": \"iso-full\"\n}");
 
   // A second choice replaces the member in its place.
   ASSERT_TRUE(finished(scope.controller(boardLayoutProvider)
                            .choose(keyLayout(LayoutFamily::jis, BoardSize::sixty))));
-  EXPECT_EQ(readFile(file()),
+  EXPECT_EQ(readSettings(),
             "{\n  \"zoom\": 1.5,\n  \"locale\": \"de\",\n  \"extra\": {\n    \"a\": [\n      1\n"
             "    ]\n  },\n  \"layout\": \"jis-60\"\n}");
 

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -12,52 +7,17 @@
 #include "frame/src/services/settings.h"
 #include "tester/src/di/chatter_threshold_controller.h"
 #include "tester/src/di/event_log_shown_controller.h"
-#include "toolkit/async/task_queue.h"
+#include "tester/tests/settings_file_test.h"
 
 namespace lumacet {
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The two settings of the diagnostics over a real settings file.
-class DiagnosticsSettingsTest : public testing::Test {
+class DiagnosticsSettingsTest : public SettingsFileTest {
  protected:
-  DiagnosticsSettingsTest() {
-    static std::atomic<int> counter = 0;
-    folder = fs::temp_directory_path() / ("lumacet-diagnostics-" + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    queue.installAsUiThread();
-  }
-  ~DiagnosticsSettingsTest() override {
-    ui::setUiTaskPoster(nullptr);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-
-  fs::path file() const { return folder / "settings.json"; }
-  void writeSettings(const std::string& bytes) const {
-    std::ofstream(file(), std::ios::binary) << bytes;
-  }
   cells::Scope scope() const {
-    return cells::Scope({morvek::settingsServiceProvider.withValue(
-        std::make_shared<morvek::JsonSettingsService>(folder.string()))});
+    return cells::Scope({morvek::settingsServiceProvider.withValue(store())});
   }
-  bool finished(const ui::Future<void>& write) {
-    bool done = false;
-    write.then([&] { done = true; });
-    return queue.runUntil([&] { return done; }, 10s);
-  }
-
-  fs::path folder;
-  ui::TaskQueue queue;
 };
 
 TEST_F(DiagnosticsSettingsTest, StoredValuesAreReadAndOthersFallBackWithoutWriting) {
@@ -82,7 +42,7 @@ TEST_F(DiagnosticsSettingsTest, StoredValuesAreReadAndOthersFallBackWithoutWriti
     EXPECT_EQ(cells.read(chatterThresholdProvider), c.thresholdMs) << c.stored;
     EXPECT_EQ(cells.read(eventLogShownProvider), c.logShown) << c.stored;
     queue.runPending();
-    EXPECT_EQ(readFile(file()), c.stored);
+    EXPECT_EQ(readSettings(), c.stored);
   }
 }
 
@@ -95,7 +55,7 @@ TEST_F(DiagnosticsSettingsTest, ChoicesAreStoredAfterTheOtherMembersAndSurviveAR
     EXPECT_TRUE(finished(cells.controller(eventLogShownProvider).setShown(false)));
     EXPECT_FALSE(cells.read(eventLogShownProvider));
   }
-  EXPECT_EQ(readFile(file()),
+  EXPECT_EQ(readSettings(),
             "{\n  \"zoom\": 1.5,\n  \"chatterThresholdMs\": 20,\n  \"locale\": \"de\",\n"
             "  \"eventLog\": false\n}");
   cells::Scope next = scope();
