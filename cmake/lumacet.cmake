@@ -64,3 +64,32 @@ function(lumacet_stage_library target)
   endif()
   lumacet_ship_stripped(${target})
 endfunction()
+
+# Benchmarks: Google Benchmark from Debian on Linux; the Windows build has
+# none, so its benchmark sources bring their own timing main.
+if(NOT WIN32)
+  find_package(benchmark REQUIRED)
+endif()
+
+# lumacet_add_bench(<name> [WITH_DISPLAY] SOURCES <files...> LIBS <targets...>
+#                   SHORT <arguments...>)
+# CTest runs it with the SHORT arguments on every run so that it keeps
+# building and working; its figures are printed, never judged.
+function(lumacet_add_bench name)
+  cmake_parse_arguments(ARG "WITH_DISPLAY" "" "SOURCES;LIBS;SHORT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(display)
+  if(ARG_WITH_DISPLAY)
+    set(display bash ${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh)
+  endif()
+  if(WIN32)
+    add_test(NAME ${name} COMMAND ${display} ${WINE_PROGRAM} $<TARGET_FILE:${name}> ${ARG_SHORT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "WINEPREFIX=${LUMACET_WINEPREFIX};WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/scripts/wine-fonts.conf")
+  else()
+    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+    add_test(NAME ${name} COMMAND ${display} $<TARGET_FILE:${name}> ${ARG_SHORT})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS bench)
+endfunction()

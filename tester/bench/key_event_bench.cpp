@@ -1,0 +1,72 @@
+// A key's state update: what a board key down or up changes before any
+// frame, alone and as the home screen's key handler does it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "frame/src/app/app_providers.h"
+#include "tester/bench/bench_home.h"
+#include "tester/src/di/diagnostics_controller.h"
+#include "tester/src/di/lum_controller.h"
+
+namespace lumacet {
+namespace {
+
+// Each iteration is one event: the board's keys in turn, each pressed and
+// then released, slower than chatter.
+struct KeySequence {
+  std::size_t event = 0;
+  double timeMs = 0;
+
+  template <class Send>
+  void next(const Send& send) {
+    const auto& [hid, id] = boardKeys()[(event / 2) % boardKeys().size()];
+    send(event % 2 == 0 ? ui::KeyKind::down : ui::KeyKind::up, hid, id, timeMs += 40);
+    ++event;
+  }
+};
+
+// The tester's controllers in a scope of their own, with no screen watching.
+void BM_KeyStateUpdate(benchmark::State& state) {
+  cells::Scope scope({morvek::settingsServiceProvider.withValue(
+      std::shared_ptr<morvek::SettingsService>(std::make_shared<MemorySettings>()))});
+  LumController& controller = scope.controller(lumProvider);
+  DiagnosticsController& diagnostics = scope.controller(diagnosticsProvider);
+  KeySequence keys;
+  for (auto _ : state) {
+    keys.next([&](ui::KeyKind kind, int hid, std::string_view id, double timeMs) {
+      if (kind == ui::KeyKind::down) {
+        diagnostics.keyDown(id, hid, timeMs);
+        controller.press(id, hid);
+      } else {
+        diagnostics.keyUp(id, timeMs);
+        controller.release(id);
+      }
+    });
+  }
+}
+BENCHMARK(BM_KeyStateUpdate);
+
+// The key as the shown home screen gets it: routed to the focused board,
+// which updates the state and marks what watches it for a rebuild. The
+// frame each key asks for is drawn outside the timing.
+void BM_KeyStateUpdateOnHomeScreen(benchmark::State& state) {
+  BenchHome home(0);
+  ScreenHarness& screen = home.screen();
+  KeySequence keys;
+  for (auto _ : state) {
+    keys.next([&](ui::KeyKind kind, int hid, std::string_view, double) {
+      screen.view().advance(std::chrono::milliseconds(40));
+      benchmark::DoNotOptimize(screen.view().key(kind, keyboardPage(hid)));
+    });
+    state.PauseTiming();
+    home.runUiTasks();
+    screen.pump();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_KeyStateUpdateOnHomeScreen);
+
+}  // namespace
+}  // namespace lumacet
