@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -194,6 +195,42 @@ TEST_F(SettingsStoreTest, FilesNestedTooDeeplyCountAsDamaged) {
   }
 }
 
+// A settings object holding "locale" and padding, of exactly the given size.
+std::string settingsOfSize(std::size_t bytes) {
+  const std::string start = "{\"locale\": \"de\", \"padding\": \"";
+  const std::string end = "\"}";
+  return start + std::string(bytes - start.size() - end.size(), 'x') + end;
+}
+
+TEST_F(SettingsStoreTest, FilesLargerThanOneMebibyteCountAsDamaged) {
+  const std::size_t mebibyte = 1 << 20;
+  struct Case {
+    std::size_t bytes;
+    bool loads;
+  };
+  const std::vector<Case> cases = {{mebibyte, true}, {mebibyte + 1, false}, {64 * mebibyte, false}};
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(c.bytes) + " bytes";
+    const fs::path folder = root / std::to_string(index++);
+    const fs::path file = folder / "settings.json";
+    fs::create_directories(folder);
+    writeFile(file, settingsOfSize(c.bytes));
+    ASSERT_EQ(fs::file_size(file), c.bytes) << name;
+    JsonSettingsService store(utf8(folder));
+    EXPECT_EQ(store.getString("locale"), c.loads ? std::optional<std::string>("de") : std::nullopt)
+        << name;
+    EXPECT_EQ(await(store.setString("themeMode", "dark")), std::nullopt) << name;
+    const std::string written = readFile(file).value_or("");
+    if (c.loads) {
+      EXPECT_GT(written.size(), c.bytes) << name << ": the padding is written back";
+    } else {
+      EXPECT_TRUE(written == "{\n  \"themeMode\": \"dark\"\n}")
+          << name << ": " << written.size() << " bytes written";
+    }
+  }
+}
+
 TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceGivesAnEmptyStoreWhoseWritesFail) {
   fs::create_directories(root / "settings.json" / "inside");
   JsonSettingsService store(utf8(root));
@@ -207,11 +244,8 @@ TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceGivesAnEmptyStoreWhoseWritesFail
 // the calling thread. Control characters are quick to copy and slow to
 // encode (each becomes \u0001).
 TEST_F(SettingsStoreTest, ReadsAndChangesDoNotWaitForAWriteInProgress) {
-  std::string large = "{\"locale\": \"en\", \"large\": \"";
-  for (int i = 0; i < 3'000'000; ++i) large += "\\u0001";
-  large += "\"}";
-  writeFile(root / "settings.json", large);
   JsonSettingsService store(utf8(root));
+  store.setValue("large", std::string(3'000'000, '\x01'));
 
   using Clock = std::chrono::steady_clock;
   const Clock::time_point started = Clock::now();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 namespace morvek {
@@ -15,23 +16,32 @@ namespace {
                                           std::error_code(errno, std::generic_category()));
 }
 
+[[noreturn]] void failWith(int error, const char* what, const std::filesystem::path& path) {
+  errno = error;
+  fail(what, path);
+}
+
+// By default a write past the file-size limit (ulimit -f) ends the whole
+// program with SIGXFSZ; ignored, the write fails with EFBIG instead.
+void ignoreFileSizeSignal() {
+  static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)ignored;
+}
+
 }  // namespace
 
-std::string readRegularFile(const std::filesystem::path& path) {
+std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) fail("cannot read", path);
-  if (!S_ISREG(info.st_mode)) {
-    errno = EINVAL;
-    fail("not a regular file", path);
-  }
+  if (!S_ISREG(info.st_mode)) failWith(EINVAL, "not a regular file", path);
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) failWith(EFBIG, "too large", path);
   // Non-blocking, and checked again once open: the path may have been
   // replaced by a pipe in between.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) fail("cannot open for reading", path);
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    errno = EINVAL;
-    fail("not a regular file", path);
+    failWith(EINVAL, "not a regular file", path);
   }
   std::string bytes;
   char buffer[65536];
@@ -42,17 +52,23 @@ std::string readRegularFile(const std::filesystem::path& path) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      errno = error;
-      fail("cannot read", path);
+      failWith(error, "cannot read", path);
     }
     bytes.append(buffer, static_cast<size_t>(read));
+    // The file may have grown since it was measured.
+    if (bytes.size() > maxBytes) {
+      ::close(fd);
+      failWith(EFBIG, "too large", path);
+    }
   }
   ::close(fd);
   return bytes;
 }
 
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  ignoreFileSizeSignal();
+  // O_NONBLOCK only matters for a pipe, whose opening would wait for a reader.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) fail("cannot open for writing", path);
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -60,16 +76,14 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      errno = error;
-      fail("cannot write", path);
+      failWith(error, "cannot write", path);
     }
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   if (::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
-    errno = error;
-    fail("cannot flush", path);
+    failWith(error, "cannot flush", path);
   }
   if (::close(fd) != 0) fail("cannot close", path);
 }

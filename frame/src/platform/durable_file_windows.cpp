@@ -12,15 +12,18 @@ namespace {
       what, path, std::error_code(static_cast<int>(GetLastError()), std::system_category()));
 }
 
+[[noreturn]] void failWith(DWORD error, const char* what, const std::filesystem::path& path) {
+  SetLastError(error);
+  fail(what, path);
+}
+
 }  // namespace
 
-std::string readRegularFile(const std::filesystem::path& path) {
+std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) fail("cannot read", path);
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    SetLastError(ERROR_INVALID_FUNCTION);
-    fail("not a regular file", path);
-  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    failWith(ERROR_INVALID_FUNCTION, "not a regular file", path);
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -28,8 +31,12 @@ std::string readRegularFile(const std::filesystem::path& path) {
   // Checked once open: a name may lead to a pipe or a device.
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
-    SetLastError(ERROR_INVALID_FUNCTION);
-    fail("not a regular file", path);
+    failWith(ERROR_INVALID_FUNCTION, "not a regular file", path);
+  }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || static_cast<ULONGLONG>(size.QuadPart) > maxBytes) {
+    CloseHandle(file);
+    failWith(ERROR_FILE_TOO_LARGE, "too large", path);
   }
   std::string bytes;
   char buffer[65536];
@@ -43,6 +50,11 @@ std::string readRegularFile(const std::filesystem::path& path) {
     }
     if (read == 0) break;
     bytes.append(buffer, read);
+    // The file may have grown since it was measured.
+    if (bytes.size() > maxBytes) {
+      CloseHandle(file);
+      failWith(ERROR_FILE_TOO_LARGE, "too large", path);
+    }
   }
   CloseHandle(file);
   return bytes;

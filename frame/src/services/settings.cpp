@@ -1,8 +1,10 @@
 #include "frame/src/services/settings.h"
 
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "frame/src/platform/app_data_folder.h"
@@ -23,6 +25,10 @@ fs::path pathFromUtf8(std::string_view text) {
 // nested deeper than this counts as damaged rather than risk a thread's stack
 // (the smallest are Windows').
 constexpr int maxNesting = 64;
+
+// The program writes a few hundred bytes; a file past this was not written
+// by it and counts as damaged rather than be read into memory whole.
+constexpr std::size_t maxFileBytes = 1 << 20;
 
 // Stops at the first list or object past the limit, before anything that deep
 // has been built.
@@ -91,7 +97,7 @@ void JsonSettingsService::loadSync() {
   try {
     const fs::path file = pathFromUtf8(settingsFile_);
     if (fs::exists(file)) {
-      auto parsed = parseSettings(readRegularFile(file));
+      auto parsed = parseSettings(readRegularFile(file, maxFileBytes));
       if (parsed.is_object()) loaded = std::move(parsed);
     }
   } catch (const std::exception&) {
@@ -156,13 +162,20 @@ void JsonSettingsService::write() {
   const std::string text =
       snapshot()->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   fs::create_directories(pathFromUtf8(folder_));
-  writeFileDurably(temporary, text);
+  try {
+    writeFileDurably(temporary, text);
+  } catch (const fs::filesystem_error&) {
+    // A part written before the disk filled up is of no use and takes room.
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw;
+  }
   try {
     moveFile_(temporary, file);
   } catch (const fs::filesystem_error&) {
     // The copy is made by hand: the C++ library's copy_file does not replace
     // an existing file on Windows.
-    writeFileDurably(file, readRegularFile(temporary));
+    writeFileDurably(file, readRegularFile(temporary, text.size()));
     fs::remove(temporary);
   }
 }
