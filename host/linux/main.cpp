@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host_project.h"
 #include "view_host_window.h"
@@ -12,8 +13,12 @@
 int main(int argc, char** argv) {
   // Without it, window titles outside ASCII come out garbled.
   std::setlocale(LC_ALL, "");
+  // Without a display SDL would fall back to its offscreen driver and run
+  // with a window no one can see; SDL_VIDEODRIVER still chooses any driver.
+  // Wayland is tried only where it runs: its library complains otherwise.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "%s\n", SDL_GetError());
+    std::fprintf(stderr, "Cannot open a window: no usable display (%s)\n", SDL_GetError());
     return 1;
   }
   const HostProject project("data", {argv + 1, argv + argc});
