@@ -1,0 +1,54 @@
+# The frame's settings path killed with SIGKILL at random moments of a burst
+# of language and theme changes, 500 times: after every kill settings.json is
+# a complete file, of the state before that run or of one the run stored, and
+# still holds a member that the program does not know.
+source "$(dirname "$0")/../lib/harness.sh"
+: "${SETTINGS_BURST:?}"
+
+# A kill loses nothing that reached the kernel, flushed or not, so memory
+# serves as well as a disk and spares each run the wait for its flush.
+folder=$(mktemp -d -p /dev/shm lumacet-kill.XXXXXX 2>/dev/null || echo "$E2E_OUT/settings")
+e2e_stops+=('[ "$e2e_status" != 0 ] && cp -r "$folder" "$E2E_OUT/settings"; [[ $folder == /dev/shm/* ]] && rm -rf "$folder"')
+file=$folder/settings.json
+mkdir -p "$folder"
+unset MORVEK_LOCALE
+settings_text() { printf '{\n  "zoom": 1.5,\n  "locale": "%s",\n  "themeMode": "%s"\n}' "$1" "$2"; }
+settings_text en system >"$file"
+state="en system"
+complete=$'^\\{\n  "zoom": 1\\.5,\n  "locale": "([a-z]+)",\n  "themeMode": "([a-z]+)"\n\\}$'
+
+# Shell built-ins only between kills: on a busy machine every process
+# started costs tens of milliseconds. A read from a pipe that never gets
+# data is a sleep.
+exec {never}<> <(:)
+kills=500 changed=0 mid_write=0
+for ((run = 1; run <= kills; run++)); do
+  : >"$E2E_OUT/states"
+  "$SETTINGS_BURST" "$folder" >"$E2E_OUT/states" 2>>"$E2E_OUT/burst.err" &
+  pid=$!
+  # The kill comes 0 to 29 ms into the bursts, whatever a busy machine makes
+  # of the start.
+  until [ -s "$E2E_OUT/states" ] || ! kill -0 "$pid" 2>/dev/null; do
+    read -r -t 0.001 -u "$never" || true
+  done
+  printf -v delay "0.%03d" $((RANDOM % 30))
+  read -r -t "$delay" -u "$never" || true
+  kill -KILL "$pid" 2>/dev/null || fail "the burst ended by itself: $(tail -3 "$E2E_OUT/burst.err")"
+  wait "$pid" 2>/dev/null || true
+  [ -e "$folder/settings.json.tmp" ] && ((++mid_write))
+  [ -f "$file" ] || fail "kill $run: settings.json is gone"
+  # Read whole, a trailing line break included.
+  IFS= read -r -d '' text <"$file" || true
+  [[ $text =~ $complete ]] || fail "kill $run: settings.json is not a complete file: $(head -c 200 "$file")"
+  found="${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+  if [ "$found" != "$state" ]; then
+    IFS= read -r -d '' states <"$E2E_OUT/states" || true
+    [[ $'\n'$states == *$'\n'$found$'\n'* ]] ||
+      fail "kill $run: settings.json holds $found, neither the state before ($state) nor one the run stored"
+    ((++changed))
+  fi
+  state=$found
+done
+echo "$kills kills: $changed changed the file, $mid_write came while a temporary file was there"
+# Kills that all came before the first write would prove nothing.
+((changed > kills / 2)) || fail "only $changed of $kills runs got to change the file"
