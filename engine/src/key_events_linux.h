@@ -2,57 +2,66 @@
 
 #include <SDL2/SDL.h>
 
+#include <bitset>
+#include <cstdint>
 #include <optional>
 
 #include "engine/module_abi.h"
 
-struct SDL_SysWMmsg;
+// Xlib's XKeyEvent, without Xlib's macros (None, Bool) in every includer.
+struct _XDisplay;
+union _XEvent;
 
 namespace engine {
 
 struct KeyEvent {
   EngineKeyKind kind;
   uint32_t usage;
+  // When the system stamped the event, in milliseconds.
+  double timeMs;
 };
 
-// The module's key event for an SDL key event, or none when the view does not
-// hold the keyboard focus.
-std::optional<KeyEvent> keyEventFromSdl(const SDL_KeyboardEvent& event, bool viewHasKeyboardFocus);
-
-// When the system stamped each key event, in milliseconds. SDL 2 stamps an
-// event when it pumps the queue, so a busy UI thread would make a quick
-// second press look late; on X11 the server's own time of the key event,
-// which arrives just before it as a window-system event, is taken instead.
-// Elsewhere (and for the keys SDL makes up itself) SDL's stamp, moved onto
-// the server's clock by the offset seen on the last key that had both.
-class KeyEventTimes {
+// On X11, keys come from the server's own key events, which SDL passes on as
+// window-system events: SDL 2's key events lose keys when they come fast. It
+// takes a release for half of an autorepeat pair whenever a press of the same
+// key within a millisecond waits anywhere in its queue, drops that release,
+// and then drops the next press as one of a key it thinks is down. The
+// server's events also carry the server's time, where SDL stamps an event
+// only when it pumps the queue.
+class ServerKeyEvents {
  public:
-  // Enables the window-system events that carry the X server's times.
-  static void enableSystemEvents();
+  // Asks the server to repeat a held key with presses alone, no release
+  // between them, which is what tells a repeat from a new press. False when
+  // the server cannot: then SDL's key events have to do.
+  static bool enable(_XDisplay* display);
 
-  void systemEvent(const SDL_SysWMmsg& message);
-  // SDL 2 takes a release followed within 2 ms by a press of the same key
-  // for an autorepeat pair: it drops the release and calls the press a
-  // repeat. A pair one or more milliseconds apart is no autorepeat (those
-  // share their time) but a release and a new press, as a bouncing switch
-  // makes them. For such a press, the time of the release SDL dropped; call
-  // it before timeOf.
-  std::optional<double> releaseTakenForRepeat(const SDL_KeyboardEvent& event);
-  double timeOf(const SDL_KeyboardEvent& event);
+  // The module's key event for one of the server's events, or none when it
+  // is no key event of the window, a key with no USB HID usage, or a key that
+  // arrives while the window does not hold the keyboard focus.
+  std::optional<KeyEvent> translate(const _XEvent& event, unsigned long window);
+  // In the order of the key events: keys arrive from the window's focus gain
+  // to its loss. What stays held across a loss is taken as released.
+  void focusChanged(bool focused);
 
  private:
-  struct ServerKeyTime {
-    bool press;
-    uint32_t time;
-    unsigned keycode = 0;
-  };
-  std::optional<ServerKeyTime> pending_;
-  // The last server release that no SDL key-up has answered yet.
-  std::optional<ServerKeyTime> unanswered_;
-  std::optional<uint32_t> droppedRelease_;
-  std::optional<int64_t> lastServerTime_;
-  std::optional<int64_t> lastSdlTime_;
-  int64_t serverMinusSdl_ = 0;
+  std::bitset<256> down_;
+  bool focused_ = false;
+  std::optional<int64_t> lastTime_;
+};
+
+// The keyboard-page USB HID usage of an X keycode in the evdev keymap that
+// X servers on Linux use (Linux input code + 8), if it has one.
+std::optional<uint32_t> usageOfXKeycode(unsigned int keycode);
+
+// Where there is no X11: the module's key event for an SDL key event, or
+// none when the view does not hold the keyboard focus. SDL stamps an event
+// when it pumps the queue; the stamp is moved onto a clock that does not wrap.
+class SdlKeyEvents {
+ public:
+  std::optional<KeyEvent> translate(const SDL_KeyboardEvent& event, bool viewHasKeyboardFocus);
+
+ private:
+  std::optional<int64_t> lastTime_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <SDL2/SDL_syswm.h>
+
 #include "key_events_linux.h"
 #include "system_locale_linux.h"
 
@@ -29,6 +31,18 @@ Uint32 pushWake(Uint32, void*) {
   return 0;
 }
 
+// The X window whose key events the X server sends, if SDL runs on X11 and
+// the server repeats held keys without releases.
+std::optional<unsigned long> serverKeysWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 ||
+      !ServerKeyEvents::enable(info.info.x11.display)) {
+    return std::nullopt;
+  }
+  return info.info.x11.window;
+}
+
 }  // namespace
 
 unsigned int displayDpi(int displayIndex) {
@@ -48,7 +62,15 @@ SdlView::SdlView(SDL_Window* window, CairoRenderer& renderer)
   // Presenting through OpenGL would cost memory and time for nothing:
   // frames are painted in software anyway.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  KeyEventTimes::enableSystemEvents();
+  // No text is typed anywhere: every key would cost a text lookup and event.
+  SDL_StopTextInput();
+  serverKeysWindow_ = serverKeysWindow(window);
+  if (serverKeysWindow_) {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    // SDL's own key events would only take room in its queue.
+    SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
+    SDL_EventState(SDL_KEYUP, SDL_IGNORE);
+  }
 }
 
 SdlView::~SdlView() {
@@ -129,12 +151,14 @@ bool SdlView::handleEvent(const SDL_Event& event) {
       // Closing stays the host's business.
       return event.window.event != SDL_WINDOWEVENT_CLOSE;
     case SDL_SYSWMEVENT:
-      keyTimes_.systemEvent(*event.syswm.msg);
+      if (serverKeysWindow_ && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        handleKey(serverKeys_.translate(event.syswm.msg->msg.x11.event, *serverKeysWindow_));
+      }
       return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       // SDL gives an unhandled key no default action either.
-      handleKey(event.key);
+      handleKey(sdlKeys_.translate(event.key, SDL_GetKeyboardFocus() == window_));
       return true;
     case SDL_MOUSEMOTION:
       if (event.motion.windowID != windowId_) return false;
@@ -184,6 +208,7 @@ void SdlView::handleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      serverKeys_.focusChanged(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       core_->focus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
       break;
     case SDL_WINDOWEVENT_LEAVE:
@@ -194,16 +219,8 @@ void SdlView::handleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-void SdlView::handleKey(const SDL_KeyboardEvent& event) {
-  const auto released = keyTimes_.releaseTakenForRepeat(event);
-  const double timeMs = keyTimes_.timeOf(event);
-  auto key = keyEventFromSdl(event, SDL_GetKeyboardFocus() == window_);
-  if (!key) return;
-  if (released) {
-    core_->key(ENGINE_KEY_UP, key->usage, *released);
-    key->kind = ENGINE_KEY_DOWN;
-  }
-  core_->key(key->kind, key->usage, timeMs);
+void SdlView::handleKey(const std::optional<KeyEvent>& key) {
+  if (key) core_->key(key->kind, key->usage, key->timeMs);
 }
 
 }  // namespace engine

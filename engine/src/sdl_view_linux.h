@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "cairo_renderer_linux.h"
 #include "engine_core.h"
@@ -40,7 +41,7 @@ class SdlView : public ViewPlatform {
 
  private:
   void handleWindowEvent(const SDL_WindowEvent& event);
-  void handleKey(const SDL_KeyboardEvent& event);
+  void handleKey(const std::optional<KeyEvent>& key);
 
   SDL_Window* window_;
   uint32_t windowId_;
@@ -50,7 +51,10 @@ class SdlView : public ViewPlatform {
   SDL_TimerID timer_ = 0;
   std::map<EngineCursor, SDL_Cursor*> cursors_;
   EngineCursor cursor_ = ENGINE_CURSOR_BASIC;
-  KeyEventTimes keyTimes_;
+  // The X window, when keys come from the X server's own events.
+  std::optional<unsigned long> serverKeysWindow_;
+  ServerKeyEvents serverKeys_;
+  SdlKeyEvents sdlKeys_;
 };
 
 // The DPI the engine uses for an SDL display: 96 when SDL cannot tell.
