@@ -2,6 +2,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 
 #include <array>
 #include <utility>
@@ -54,6 +55,24 @@ std::array<uint16_t, 256> buildKeycodeUsages() {
   return usages;
 }
 
+using WireToEvent = Bool (*)(Display*, XEvent*, xEvent*);
+// Xlib's own conversions of the two key events; Xlib passes a conversion no
+// data of its own.
+WireToEvent xlibPress = nullptr;
+WireToEvent xlibRelease = nullptr;
+
+Bool takeKeyPress(Display* display, XEvent* event, xEvent* wire) {
+  if (!xlibPress(display, event, wire)) return False;
+  event->type = ServerKeyEvents::pressType;
+  return True;
+}
+
+Bool takeKeyRelease(Display* display, XEvent* event, xEvent* wire) {
+  if (!xlibRelease(display, event, wire)) return False;
+  event->type = ServerKeyEvents::releaseType;
+  return True;
+}
+
 // When the window loses the focus with keys held, SDL first sends key-ups for
 // them, which look like real ones but are processed after SDL has already
 // dropped the keyboard focus. The module learns of the loss from the focus
@@ -70,18 +89,23 @@ std::optional<uint32_t> usageOfXKeycode(unsigned int keycode) {
 
 bool ServerKeyEvents::enable(_XDisplay* display) {
   Bool supported = False;
-  return display && XkbSetDetectableAutoRepeat(display, True, &supported) && supported;
+  if (!display || !XkbSetDetectableAutoRepeat(display, True, &supported) || !supported) {
+    return false;
+  }
+  xlibPress = XESetWireToEvent(display, KeyPress, takeKeyPress);
+  xlibRelease = XESetWireToEvent(display, KeyRelease, takeKeyRelease);
+  return true;
 }
 
 std::optional<KeyEvent> ServerKeyEvents::translate(const _XEvent& event, unsigned long window) {
-  if (event.type != KeyPress && event.type != KeyRelease) return std::nullopt;
+  if (event.type != pressType && event.type != releaseType) return std::nullopt;
   const XKeyEvent& key = event.xkey;
   if (key.window != window || !focused_) return std::nullopt;
   const auto usage = usageOfXKeycode(key.keycode);
   if (!usage) return std::nullopt;
   lastTime_ = unwrapMilliseconds(lastTime_, static_cast<uint32_t>(key.time));
   const double time = static_cast<double>(*lastTime_);
-  if (event.type == KeyRelease) {
+  if (event.type == releaseType) {
     down_.reset(key.keycode);
     return KeyEvent{ENGINE_KEY_UP, *usage, time};
   }

@@ -26,13 +26,22 @@ struct KeyEvent {
 // takes a release for half of an autorepeat pair whenever a press of the same
 // key within a millisecond waits anywhere in its queue, drops that release,
 // and then drops the next press as one of a key it thinks is down. The
-// server's events also carry the server's time, where SDL stamps an event
-// only when it pumps the queue.
+// search for that press reads and scans all that waits for the program at
+// each release, so a program that falls behind falls ever further behind.
+// The server's events also carry the server's time, where SDL stamps an
+// event only when it pumps the queue.
 class ServerKeyEvents {
  public:
+  // Key events as Xlib hands them on once they are taken from SDL, with
+  // numbers that no X event has.
+  static constexpr int pressType = 128 + 2;
+  static constexpr int releaseType = 128 + 3;
+
   // Asks the server to repeat a held key with presses alone, no release
-  // between them, which is what tells a repeat from a new press. False when
-  // the server cannot: then SDL's key events have to do.
+  // between them, which is what tells a repeat from a new press, and takes
+  // the key events of the display from SDL: they reach it as events of the
+  // two types above, which it only passes on. False when the server cannot
+  // repeat so: then SDL's key events have to do.
   static bool enable(_XDisplay* display);
 
   // The module's key event for one of the server's events, or none when it

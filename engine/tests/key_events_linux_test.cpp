@@ -66,9 +66,9 @@ std::vector<Seen> serverKeysOf(const std::vector<ServerStep>& steps) {
       continue;
     }
     XEvent event{};
-    event.type = step.kind == ServerStep::release  ? KeyRelease
+    event.type = step.kind == ServerStep::release  ? ServerKeyEvents::releaseType
                  : step.kind == ServerStep::motion ? MotionNotify
-                                                   : KeyPress;
+                                                   : ServerKeyEvents::pressType;
     event.xkey.window = step.kind == ServerStep::otherWindow ? ourWindow + 1 : ourWindow;
     event.xkey.keycode = step.keycode;
     event.xkey.time = step.time;
