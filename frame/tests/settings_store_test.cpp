@@ -238,6 +238,7 @@ TEST_F(SettingsStoreTest, AFolderInTheFilesPlaceGivesAnEmptyStoreWhoseWritesFail
   EXPECT_TRUE(await(store.setString("locale", "de")).has_value());
   EXPECT_EQ(store.getString("locale"), "de");
   EXPECT_TRUE(fs::is_directory(root / "settings.json" / "inside"));
+  EXPECT_FALSE(fs::exists(root / "settings.json.tmp")) << "the temporary file that took no place";
 }
 
 // A write that takes long to encode must not hold up reads and changes on

@@ -164,19 +164,20 @@ void JsonSettingsService::write() {
   fs::create_directories(pathFromUtf8(folder_));
   try {
     writeFileDurably(temporary, text);
+    try {
+      moveFile_(temporary, file);
+    } catch (const fs::filesystem_error&) {
+      // The copy is made by hand: the C++ library's copy_file does not
+      // replace an existing file on Windows.
+      writeFileDurably(file, readRegularFile(temporary, text.size()));
+      fs::remove(temporary);
+    }
   } catch (const fs::filesystem_error&) {
-    // A part written before the disk filled up is of no use and takes room.
+    // A temporary file that took no one's place (part written before the
+    // disk filled up, or one that nothing could replace) only takes room.
     std::error_code ignored;
     fs::remove(temporary, ignored);
     throw;
-  }
-  try {
-    moveFile_(temporary, file);
-  } catch (const fs::filesystem_error&) {
-    // The copy is made by hand: the C++ library's copy_file does not replace
-    // an existing file on Windows.
-    writeFileDurably(file, readRegularFile(temporary, text.size()));
-    fs::remove(temporary);
   }
 }
 
