@@ -68,10 +68,11 @@ undo() {
   rm -rf "$folder"
 }
 
-cases=(read_only file_size_limit a_folder huge deeply_nested)
-# Windows has no pipes or symbolic link loops among its files, and Wine's
-# file system is not the program's to judge there.
-[ "$E2E_TARGET" = linux ] && cases+=(a_link_loop a_pipe)
+cases=(read_only a_folder huge deeply_nested)
+# Windows has neither pipes nor symbolic link loops among its files, nor
+# file-size limits: under Wine such a limit ends the program with a signal
+# that no Windows program can ignore.
+[ "$E2E_TARGET" = linux ] && cases+=(file_size_limit a_link_loop a_pipe)
 [ -n "${E2E_OWN_MOUNTS:-}" ] && cases+=(full_disk)
 
 scheme_is() { shot theme && [ "$(probe scheme "$SHOT")" = "$1" ]; }
