@@ -4,10 +4,10 @@
 // real Windows below, one function each.
 #include "key_translation_windows.h"
 
-#include <windows.h>
-
 #include <array>
 #include <utility>
+
+#include "win32_key_codes.h"
 
 namespace engine {
 
@@ -32,6 +32,14 @@ struct ScanKey {
   bool extended;
   friend bool operator==(ScanKey, ScanKey) = default;
 };
+
+bool isPress(uint32_t message) {
+  return message == win32::keyDownMessage || message == win32::sysKeyDownMessage;
+}
+
+bool isRelease(uint32_t message) {
+  return message == win32::keyUpMessage || message == win32::sysKeyUpMessage;
+}
 
 ScanKey scanKeyOf(intptr_t lparam) {
   return {static_cast<uint8_t>((lparam >> 16) & 0xFF), ((lparam >> 24) & 1) != 0};
@@ -194,15 +202,15 @@ constexpr std::array<uint8_t, 512> usageByScanKey = [] {
 // Korean layouts turn the Right Alt and Right Ctrl keys into Han/Yeong and
 // Hanja: Windows keeps their scan codes and sends VK_HANGUL and VK_HANJA.
 std::optional<uint8_t> koreanLayoutKey(uintptr_t virtualKey, ScanKey key) {
-  if (key == rightAltKey && virtualKey == VK_HANGUL) return lang1;
-  if (key == rightCtrlKey && virtualKey == VK_HANJA) return lang2;
+  if (key == rightAltKey && virtualKey == win32::hangulKey) return lang1;
+  if (key == rightCtrlKey && virtualKey == win32::hanjaKey) return lang2;
   return std::nullopt;
 }
 
 // Windows reports Pause (E1 1D 45) as plain 0x45 and NumLock as extended 0x45,
 // but NumLock sent without KEYEVENTF_EXTENDEDKEY is plain 0x45 with VK_NUMLOCK.
 bool isNumLockWithoutExtendedBit(uintptr_t virtualKey, ScanKey key) {
-  return key == numLockOrPauseKey && virtualKey == VK_NUMLOCK;
+  return key == numLockOrPauseKey && virtualKey == win32::numLockKey;
 }
 
 std::optional<uint8_t> usageOf(uintptr_t virtualKey, ScanKey key) {
@@ -223,9 +231,9 @@ struct LosableKey {
   uint32_t virtualKey;
 };
 
-constexpr LosableKey leftShiftKey{leftShift, VK_LSHIFT};
-constexpr LosableKey rightShiftKey{rightShift, VK_RSHIFT};
-constexpr LosableKey guiKeys[] = {{leftGui, VK_LWIN}, {rightGui, VK_RWIN}};
+constexpr LosableKey leftShiftKey{leftShift, win32::leftShiftKey};
+constexpr LosableKey rightShiftKey{rightShift, win32::rightShiftKey};
+constexpr LosableKey guiKeys[] = {{leftGui, win32::leftWinKey}, {rightGui, win32::rightWinKey}};
 
 TimedKeyEvent event(EngineKeyKind kind, uint8_t usage, uint32_t time) {
   return {kind, keyboardPage | usage, time};
@@ -239,8 +247,7 @@ bool Win32KeyTranslator::isAltGrPhantomCtrl(const KeyMessage& message, uint8_t u
   if (usage != leftCtrl) return false;
   if (!down) return std::exchange(phantomCtrlDown_, false);
   const std::optional<KeyMessage> next = system_.nextKeyMessage();
-  const bool nextIsAltGrDown = next &&
-                               (next->message == WM_KEYDOWN || next->message == WM_SYSKEYDOWN) &&
+  const bool nextIsAltGrDown = next && isPress(next->message) &&
                                scanKeyOf(next->lparam) == rightAltKey && next->time == message.time;
   if (nextIsAltGrDown) phantomCtrlDown_ = true;
   return nextIsAltGrDown;
@@ -270,8 +277,8 @@ std::vector<TimedKeyEvent> Win32KeyTranslator::releaseLostKeys(uint32_t time) {
 }
 
 std::vector<TimedKeyEvent> Win32KeyTranslator::translate(const KeyMessage& message) {
-  const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-  if (!down && message.message != WM_KEYUP && message.message != WM_SYSKEYUP) return {};
+  const bool down = isPress(message.message);
+  if (!down && !isRelease(message.message)) return {};
   const std::optional<uint8_t> usage = usageOf(message.wparam, scanKeyOf(message.lparam));
   if (!usage) return {};
 

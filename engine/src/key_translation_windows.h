@@ -44,6 +44,9 @@ class Win32KeyTranslator {
   std::vector<TimedKeyEvent> translate(const KeyMessage& message);
   std::vector<TimedKeyEvent> releaseLostKeys(uint32_t time);
 
+  // The usage IDs it takes as down now.
+  const std::bitset<256>& heldUsages() const { return held_; }
+
  private:
   bool isAltGrPhantomCtrl(const KeyMessage& message, uint8_t usage, bool down);
   void releaseShiftLostWithTheOther(uint8_t usage, uint32_t time,
