@@ -5,7 +5,6 @@
 #include "key_translation_windows.h"
 
 #include <array>
-#include <utility>
 
 #include "win32_key_codes.h"
 
@@ -242,15 +241,16 @@ TimedKeyEvent event(EngineKeyKind kind, uint8_t usage, uint32_t time) {
 }  // namespace
 
 // Windows sends AltGr as a made-up Left Ctrl press right before the Right Alt
-// press, with the same message time, and later a made-up Left Ctrl release.
+// press, and a made-up Left Ctrl release right before the Right Alt release,
+// each with the Right Alt message's time. A made-up release that went to
+// another window must not take a real Left Ctrl release for its own later.
 bool Win32KeyTranslator::isAltGrPhantomCtrl(const KeyMessage& message, uint8_t usage, bool down) {
-  if (usage != leftCtrl) return false;
-  if (!down) return std::exchange(phantomCtrlDown_, false);
+  if (usage != leftCtrl || (!down && !phantomCtrlDown_)) return false;
   const std::optional<KeyMessage> next = system_.nextKeyMessage();
-  const bool nextIsAltGrDown = next && isPress(next->message) &&
-                               scanKeyOf(next->lparam) == rightAltKey && next->time == message.time;
-  if (nextIsAltGrDown) phantomCtrlDown_ = true;
-  return nextIsAltGrDown;
+  const bool nextIsAltGr = next && (down ? isPress(next->message) : isRelease(next->message)) &&
+                           scanKeyOf(next->lparam) == rightAltKey && next->time == message.time;
+  if (nextIsAltGr) phantomCtrlDown_ = down;
+  return nextIsAltGr;
 }
 
 // With both Shifts held Windows sends one key-up when both are let go: the
