@@ -1,19 +1,14 @@
 #include "screen_info/screen_info_plugin.h"
 
-#include <cstring>
-#include <string>
-
 #include "current_displays.h"
+#include "screen_info_calls.h"
 
 namespace {
 
 void handle(void*, const char* method, const char*, EngineMethodResponse* response) {
-  if (std::strcmp(method, "getDisplays") == 0) {
-    engine_method_response_send(response, 1,
-                                screen_info::displaysJson(screen_info::currentDisplays()).c_str());
-  } else {
-    engine_method_response_send(response, 0, (std::string("Unknown method ") + method).c_str());
-  }
+  const screen_info::MethodAnswer answer =
+      screen_info::answerMethodCall(method, screen_info::currentDisplays);
+  engine_method_response_send(response, answer.ok, answer.result.c_str());
 }
 
 }  // namespace
