@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace window_manager {
 namespace {
 
@@ -32,10 +34,22 @@ TEST(WindowOptionsTest, AbsentOptionsStayUnset) {
   }
 }
 
+TEST(WindowOptionsTest, TakesEveryColourThatFits32Bits) {
+  for (const auto& [text, colour] : {std::pair{R"({"backgroundColor":0})", 0u},
+                                     std::pair{R"({"backgroundColor":4294967295})", 0xFFFFFFFFu}}) {
+    std::string error;
+    const auto options = parseWindowOptions(text, error);
+    ASSERT_TRUE(options) << text << error;
+    EXPECT_EQ(options->backgroundColor, colour) << text;
+  }
+}
+
 TEST(WindowOptionsTest, RejectsWhatIsNotAnOptionsObject) {
   for (const char* text :
        {"", "{", "[1]", R"({"size":{"width":100}})", R"({"size":{"width":-1,"height":5}})",
-        R"({"title":7})", R"({"titleBarStyle":"sideways"})", R"({"center":"yes"})"}) {
+        R"({"title":7})", R"({"titleBarStyle":"sideways"})", R"({"center":"yes"})",
+        R"({"backgroundColor":-1})", R"({"backgroundColor":4294967296})",
+        R"({"backgroundColor":1.5})", R"({"backgroundColor":1e20})"}) {
     std::string error;
     EXPECT_FALSE(parseWindowOptions(text, error)) << text;
     EXPECT_FALSE(error.empty()) << text;

@@ -1,5 +1,7 @@
 #include "window_options.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace window_manager {
@@ -13,6 +15,15 @@ LogicalSize readSize(const json& value) {
   const double height = value.at("height").get<double>();
   if (width <= 0 || height <= 0) throw std::invalid_argument("sizes must be positive");
   return {width, height};
+}
+
+// A whole number that fits 32 bits, and nothing that would have to be cut or
+// wrapped to fit.
+uint32_t readColor(const json& value) {
+  if (!value.is_number_unsigned() || value.get<uint64_t>() > UINT32_MAX) {
+    throw std::invalid_argument("the background colour must be a 32-bit ARGB number");
+  }
+  return static_cast<uint32_t>(value.get<uint64_t>());
 }
 
 TitleBarStyle readTitleBarStyle(const std::string& name) {
@@ -33,7 +44,7 @@ std::optional<WindowOptions> parseWindowOptions(const std::string& text, std::st
     if (value.contains("center")) options.center = value["center"].get<bool>();
     if (value.contains("minimumSize")) options.minimumSize = readSize(value["minimumSize"]);
     if (value.contains("backgroundColor")) {
-      options.backgroundColor = value["backgroundColor"].get<uint32_t>();
+      options.backgroundColor = readColor(value["backgroundColor"]);
     }
     if (value.contains("skipTaskbar")) options.skipTaskbar = value["skipTaskbar"].get<bool>();
     if (value.contains("title")) options.title = value["title"].get<std::string>();
