@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Lumacet's one entry point on a Debian 12 machine (as root, or with sudo rights):
 #   ./lumacet.sh run            build the program and start it (on a virtual display with a screenshot when there is none)
-#   ./lumacet.sh test           install what the tests need, build both presets and run every test
+#   ./lumacet.sh test           install what the tests need, build every preset and run every test
 #   ./lumacet.sh run windows    build the Windows program and start it under Wine, the same way
 #   ./lumacet.sh package        pack the Windows program into build/lumacet-<version>-windows-x64.zip
+#   ./lumacet.sh fuzz [TARGET] [SECONDS]   run one fuzz target, or each in turn, SECONDS long (60; 0: until stopped)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,14 +47,28 @@ case "${1:-}" in
     install_deps
     build linux
     build windows
+    build fuzz
     bash scripts/wine-prefix.sh build/windows/wineprefix
     status=0
     ctest --preset linux -j "$jobs" || status=1
     ctest --preset windows -j "$jobs" || status=1
+    ctest --preset fuzz -j "$jobs" || status=1
     exit $status
     ;;
+  fuzz)
+    install_deps
+    build fuzz
+    for target in ${2:-$(cd fuzz && ls -d -- */ | tr -d /)}; do
+      if [ ! -f "fuzz/$target/${target}_fuzzer.cpp" ]; then
+        echo "no fuzz target $target; there are: $(cd fuzz && ls -d -- */ | tr -d / | xargs)" >&2
+        exit 2
+      fi
+      nice bash scripts/fuzz.sh "build/fuzz/fuzz/${target}_fuzzer" "fuzz/$target" \
+        "build/fuzz/runs/$target" "${3:-60}"
+    done
+    ;;
   *)
-    echo "usage: $0 run [linux|windows] | test | package" >&2
+    echo "usage: $0 run [linux|windows] | test | package | fuzz [target] [seconds]" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@ set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake ninja-build pkg-config clang-format ccache zip
+  clang-14 libclang-rt-14-dev libfuzzer-14-dev
   libgtest-dev googletest nlohmann-json3-dev libbenchmark-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev libx11-dev libxtst-dev libxdamage-dev
   fonts-roboto-unhinted fonts-dejavu-core fonts-wqy-microhei fonts-material-design-icons-iconfont
