@@ -3,6 +3,7 @@
 #include <X11/extensions/Xfixes.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace paint_timer {
@@ -43,7 +44,6 @@ bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
 
 DamageWatch::DamageWatch(Display* display, Window window)
     : display_(display),
-      window_(window),
       // One event each time the damage goes from nothing to something; the
       // rest is read as a region.
       damage_(XDamageCreate(display, window, XDamageReportNonEmpty)),
@@ -63,7 +63,7 @@ std::optional<Clock::time_point> DamageWatch::waitAfter(unsigned long serial,
 bool DamageWatch::notifies(const XEvent& event, unsigned long serial) const {
   if (event.type != eventBase_ + XDamageNotify) return false;
   const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-  return damage.drawable == window_ && damage.serial >= serial;
+  return damage.damage == damage_ && damage.serial >= serial;
 }
 
 long DamageWatch::takeArea() {
@@ -77,6 +77,16 @@ long DamageWatch::takeArea() {
   if (rects) XFree(rects);
   XFixesDestroyRegion(display_, parts);
   return area;
+}
+
+DamageWatch::Settled DamageWatch::settle(std::chrono::milliseconds quiet,
+                                         Clock::time_point deadline) {
+  long area = takeArea();
+  while (Clock::now() < deadline) {
+    if (!waitAfter(0, std::min(Clock::now() + quiet, deadline))) return {area, true};
+    area += takeArea();
+  }
+  return {area, false};
 }
 
 }  // namespace paint_timer

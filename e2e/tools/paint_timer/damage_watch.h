@@ -26,10 +26,15 @@ class DamageWatch {
   std::optional<Clock::time_point> waitAfter(unsigned long serial, Clock::time_point deadline);
   // Takes the damage gathered so far and gives its area in pixels.
   long takeArea();
+  // Takes damage until none has come for `quiet`, or until the deadline.
+  struct Settled {
+    long area;
+    bool quiet;
+  };
+  Settled settle(std::chrono::milliseconds quiet, Clock::time_point deadline);
 
  private:
   Display* display_;
-  Window window_;
   Damage damage_;
   int eventBase_ = 0;
 };
