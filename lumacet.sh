@@ -5,6 +5,7 @@
 #   ./lumacet.sh run windows    build the Windows program and start it under Wine, the same way
 #   ./lumacet.sh package        pack the Windows program into build/lumacet-<version>-windows-x64.zip
 #   ./lumacet.sh fuzz [TARGET] [SECONDS]   run one fuzz target, or each in turn, SECONDS long (60; 0: until stopped)
+#   ./lumacet.sh bench          measure both programs from outside and print one table
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -43,6 +44,13 @@ case "${1:-}" in
     build windows lumacet_program
     exec bash scripts/package.sh build/windows/stage "build/lumacet-$(version)-windows-x64.zip"
     ;;
+  bench)
+    install_deps
+    build linux lumacet_program
+    build linux paint_timer
+    build windows lumacet_program
+    exec bash scripts/bench.sh
+    ;;
   test)
     install_deps
     build linux
@@ -68,7 +76,7 @@ case "${1:-}" in
     done
     ;;
   *)
-    echo "usage: $0 run [linux|windows] | test | package | fuzz [target] [seconds]" >&2
+    echo "usage: $0 run [linux|windows] | test | package | fuzz [target] [seconds] | bench" >&2
     exit 2
     ;;
 esac
