@@ -4,8 +4,10 @@
 # key, memory and idle CPU, also once 100,000 more key events are logged; the
 # same of the Windows program under Wine when it is built (for information:
 # Wine adds its own cost), and of a trivial window as the floor. Prints one
-# table; the probes' own reports stay in bench/ beside the stage folder.
-# --short: few keys and seconds and no Wine, so that a test can run it.
+# table, then the benchmarks inside the program (bench_inside.sh) print
+# theirs. The probes' own reports stay in bench/ beside the stage folder.
+# --short: few keys and seconds, no Wine and not the benchmarks inside the
+# program, so that a test can run it.
 # Its own X server even under a desktop: a desktop acts on some board keys
 # (Super, Print) and its compositor would change the figures.
 set -euo pipefail
@@ -13,7 +15,7 @@ root=$(realpath "$(dirname "$0")/..")
 stage=${LUMACET_STAGE:-$root/build/linux/stage}
 probe=${PAINT_TIMER:-$root/build/linux/e2e/tools/paint_timer/paint_timer}
 windows_stage=$root/build/windows/stage
-out=$(dirname "$stage")/bench
+out=$(dirname "$stage")/bench${1:+-short}
 
 presses=1000 events=10000 logged=100000 idle=10 wine=yes
 case "${1:-}" in
@@ -50,11 +52,12 @@ xdotool keydown 50 keyup 50
 # Every key of the full ANSI board, the layout the program starts with.
 keys=$(awk '/^#/ { next } $1 == "intlBackslash" { exit } { print $2 }' \
   "$root/e2e/data/x_keycodes.tsv" | paste -sd,)
-plan=(--keys "$keys" --presses "$presses" --events "$events" --idle "$idle")
+plan=(--keys "$keys" --idle "$idle")
 
 mkdir -p "$work/data"
 MORVEK_DATA_DIR=$work/data MORVEK_LOCALE=en \
-  "$probe" bench "${plan[@]}" --logged "$logged" -- "$stage/ostrane" >"$out/linux.txt"
+  "$probe" bench "${plan[@]}" --presses "$presses" --events "$events" --logged "$logged" \
+  -- "$stage/ostrane" >"$out/linux.txt"
 "$probe" floor "$presses" >"$out/floor.txt"
 if [ -n "$wine" ]; then
   bash "$root/scripts/wine-prefix.sh" "$root/build/windows/wineprefix"
@@ -64,8 +67,9 @@ if [ -n "$wine" ]; then
   # Wine's own services already running, as on a system that has them.
   wineserver -p
   wine cmd /c exit
-  MORVEK_LOCALE=en "$probe" bench "${plan[@]}" --logged 0 -- wine "$windows_stage/ostrane.exe" \
-    >"$out/wine.txt"
+  # A fifth of the keys: under Wine each takes tens of milliseconds.
+  MORVEK_LOCALE=en "$probe" bench "${plan[@]}" --presses $((presses / 5)) --events $((events / 5)) \
+    --logged 0 -- wine "$windows_stage/ostrane.exe" >"$out/wine.txt"
 fi
 
 # figures REPORT: the report's figures as "name value" lines; the names of
@@ -140,5 +144,11 @@ row "load average (1 min) before, after" "" "${linux[load_before]-?}, ${linux[lo
   "$([ -n "$wine" ] && echo "${wine_figures[load_before]-?}, ${wine_figures[load_after]-?}" || none)" \
   "${floor[load_before]-?}, ${floor[load_after]-?}"
 echo "Linux: the program just started; +$logged events: the same program after $logged more key" \
-  "events sent fast (the event log holds 100000); floor: a trivial X window that repaints at once."
+  "events sent fast (the event log holds 100000); Wine: a fifth of the keys and key events;" \
+  "floor: a trivial X window that repaints at once."
 echo "Targets are for a quiet machine. Reports: $out"
+# The figures inside the program; the tests run those short by themselves.
+if [ -z "${1:-}" ]; then
+  echo
+  bash "$root/scripts/bench_inside.sh"
+fi
