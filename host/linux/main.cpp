@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "host_project.h"
+#include "idle_wait.h"
+#include "video_start.h"
 #include "view_host_window.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
   // with a window no one can see; SDL_VIDEODRIVER still chooses any driver.
   // Wayland is tried only where it runs: its library complains otherwise.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!startVideo()) {
     std::fprintf(stderr, "Cannot open a window: no usable display (%s)\n", SDL_GetError());
     return 1;
   }
@@ -27,7 +29,8 @@ int main(int argc, char** argv) {
     ViewHostWindow window(project);
     if (window.open("ostrane", 10, 10, 1280, 720)) {
       SDL_Event event;
-      while (SDL_WaitEvent(&event) && window.handleEvent(event)) {
+      IdleWait wait;
+      while (wait.next(event) && window.handleEvent(event)) {
       }
     } else {
       exitCode = 1;
