@@ -6,8 +6,9 @@
 # settings and replaced by the values of the run.
 # Read-only folders and full disks are mounts, made by root in a mount
 # namespace of the test's own so that they end with it; without root the
-# folder is made read-only by its mode and a full disk is left out.
-if [ "$(id -u)" = 0 ] && [ -z "${E2E_OWN_MOUNTS:-}" ] && unshare -m --propagation private true; then
+# folder is made read-only by its mode and a full disk is left out, and root
+# that may not mount leaves out both.
+if [ "$(id -u)" = 0 ] && [ -z "${E2E_OWN_MOUNTS:-}" ] && unshare -m --propagation private true 2>/dev/null; then
   E2E_OWN_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
 fi
 source "$(dirname "$0")/../lib/program.sh"
@@ -68,7 +69,8 @@ undo() {
   rm -rf "$folder"
 }
 
-cases=(read_only a_folder huge deeply_nested)
+cases=(a_folder huge deeply_nested)
+[ -n "${E2E_OWN_MOUNTS:-}" ] || [ "$(id -u)" != 0 ] && cases+=(read_only)
 # Windows has neither pipes nor symbolic link loops among its files, nor
 # file-size limits: under Wine such a limit ends the program with a signal
 # that no Windows program can ignore.

@@ -3,8 +3,9 @@
 # creates no home; with a read-only home or an unusable XDG_CONFIG_HOME it
 # keeps them in memory only and changes nothing on disk.
 # A read-only home is a mount, made by root in a mount namespace of the
-# test's own so that it ends with it; without root the folder's mode does.
-if [ "$(id -u)" = 0 ] && [ -z "${E2E_OWN_MOUNTS:-}" ] && unshare -m --propagation private true; then
+# test's own so that it ends with it; without root the folder's mode does,
+# and root that may not mount leaves it out.
+if [ "$(id -u)" = 0 ] && [ -z "${E2E_OWN_MOUNTS:-}" ] && unshare -m --propagation private true 2>/dev/null; then
   E2E_OWN_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
 fi
 source "$(dirname "$0")/../lib/program.sh"
@@ -30,7 +31,9 @@ read_only_home() {
 }
 config_home_a_file() { HOME=$home XDG_CONFIG_HOME=$a_file; export XDG_CONFIG_HOME; expect=""; }
 
-for case in no_home missing_home read_only_home config_home_a_file; do
+cases=(no_home missing_home config_home_a_file)
+[ -n "${E2E_OWN_MOUNTS:-}" ] || [ "$(id -u)" != 0 ] && cases+=(read_only_home)
+for case in "${cases[@]}"; do
   rm -rf "$TMPDIR" "$home" "$a_file"
   mkdir -p "$TMPDIR" "$home"
   echo "not a folder" >"$a_file"
