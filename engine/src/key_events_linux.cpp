@@ -92,12 +92,19 @@ bool ServerKeyEvents::enable(_XDisplay* display) {
   if (!display || !XkbSetDetectableAutoRepeat(display, True, &supported) || !supported) {
     return false;
   }
-  xlibPress = XESetWireToEvent(display, KeyPress, takeKeyPress);
-  xlibRelease = XESetWireToEvent(display, KeyRelease, takeKeyRelease);
+  // A second view on the display finds the conversions taken already.
+  const WireToEvent press = XESetWireToEvent(display, KeyPress, takeKeyPress);
+  const WireToEvent release = XESetWireToEvent(display, KeyRelease, takeKeyRelease);
+  if (press != takeKeyPress) xlibPress = press;
+  if (release != takeKeyRelease) xlibRelease = release;
   return true;
 }
 
 std::optional<KeyEvent> ServerKeyEvents::translate(const _XEvent& event, unsigned long window) {
+  if (event.type == KeymapNotify) {
+    keysDownAtFocus(event);
+    return std::nullopt;
+  }
   if (event.type != pressType && event.type != releaseType) return std::nullopt;
   const XKeyEvent& key = event.xkey;
   if (key.window != window || !focused_) return std::nullopt;
@@ -118,6 +125,15 @@ std::optional<KeyEvent> ServerKeyEvents::translate(const _XEvent& event, unsigne
 void ServerKeyEvents::focusChanged(bool focused) {
   focused_ = focused;
   down_.reset();
+}
+
+// The server sends which keys are down right after the focus arrives: the
+// repeats of a key held from before are no presses either.
+void ServerKeyEvents::keysDownAtFocus(const _XEvent& keymap) {
+  for (unsigned int keycode = 0; keycode < down_.size(); ++keycode) {
+    const auto bits = static_cast<unsigned char>(keymap.xkeymap.key_vector[keycode / 8]);
+    down_[keycode] = (bits >> (keycode % 8)) & 1;
+  }
 }
 
 std::optional<KeyEvent> SdlKeyEvents::translate(const SDL_KeyboardEvent& event,

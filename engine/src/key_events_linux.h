@@ -8,7 +8,7 @@
 
 #include "engine/module_abi.h"
 
-// Xlib's XKeyEvent, without Xlib's macros (None, Bool) in every includer.
+// Xlib's types, without Xlib's macros (None, Bool) in every includer.
 struct _XDisplay;
 union _XEvent;
 
@@ -53,6 +53,8 @@ class ServerKeyEvents {
   void focusChanged(bool focused);
 
  private:
+  void keysDownAtFocus(const _XEvent& keymap);
+
   std::bitset<256> down_;
   bool focused_ = false;
   std::optional<int64_t> lastTime_;

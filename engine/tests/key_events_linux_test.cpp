@@ -40,7 +40,8 @@ TEST(KeyEventsTest, XKeycodesOfTheEvdevKeymapBecomeKeyboardPageUsages) {
 
 // One of the X server's events as SDL passes it on, or a focus change.
 struct ServerStep {
-  enum Kind { press, release, otherWindow, motion, focusIn, focusOut } kind;
+  // keymap: the keys down as the focus arrives, here only `keycode`.
+  enum Kind { press, release, otherWindow, motion, keymap, focusIn, focusOut } kind;
   unsigned int keycode = 38;
   uint32_t time = 0;
 };
@@ -66,6 +67,12 @@ std::vector<Seen> serverKeysOf(const std::vector<ServerStep>& steps) {
       continue;
     }
     XEvent event{};
+    if (step.kind == ServerStep::keymap) {
+      event.type = KeymapNotify;
+      event.xkeymap.key_vector[step.keycode / 8] = static_cast<char>(1 << (step.keycode % 8));
+      keys.translate(event, ourWindow);
+      continue;
+    }
     event.type = step.kind == ServerStep::release  ? ServerKeyEvents::releaseType
                  : step.kind == ServerStep::motion ? MotionNotify
                                                    : ServerKeyEvents::pressType;
@@ -124,9 +131,19 @@ TEST(KeyEventsTest, TheServersKeyEventsReachTheModuleWithTheServersTime) {
         {S::focusOut},
         {S::release, 39, 40}},
        {{up, a, 20}, {down, s, 30}}},
-      {"a key held across a focus loss is pressed anew after the regain",
+      {"a key released during a focus loss is pressed anew after the regain",
        {{S::focusIn}, {S::press, 38, 10}, {S::focusOut}, {S::focusIn}, {S::press, 38, 50}},
        {{down, a, 10}, {down, a, 50}}},
+      {"a key held from before the focus arrived repeats, which are no presses",
+       {{S::focusIn},
+        {S::keymap, 38},
+        {S::press, 38, 40},
+        {S::press, 39, 45},
+        {S::release, 38, 50}},
+       {{repeat, a, 40}, {down, s, 45}, {up, a, 50}}},
+      {"with the top keycode held",
+       {{S::focusIn}, {S::keymap, 255}, {S::press, 38, 40}},
+       {{down, a, 40}}},
       {"other windows' events, other events and keys with no usage",
        {{S::focusIn},
         {S::otherWindow, 38, 10},
