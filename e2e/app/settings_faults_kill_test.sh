@@ -1,8 +1,9 @@
 # The frame's settings path killed with SIGKILL at random moments of a burst
-# of language and theme changes, 500 times: after every kill settings.json is
-# a complete file, of the state before that run or of one the run stored, and
-# still holds a member that the program does not know.
-source "$(dirname "$0")/../lib/harness.sh"
+# of language and theme changes, 500 times (40 under Wine, where each start
+# takes long): after every kill settings.json is a complete file, of the
+# state before that run or of one the run stored, and still holds a member
+# that the program does not know.
+source "$(dirname "$0")/../lib/program.sh"
 : "${SETTINGS_BURST:?}"
 
 # A kill loses nothing that reached the kernel, flushed or not, so memory
@@ -21,17 +22,25 @@ complete=$'^\\{\n  "zoom": 1\\.5,\n  "locale": "([a-z]+)",\n  "themeMode": "([a-
 # started costs tens of milliseconds. A read from a pipe that never gets
 # data is a sleep.
 exec {never}<> <(:)
-kills=500 changed=0 mid_write=0
+kills=500 changed=0 mid_write=0 window=30
+burst=("$SETTINGS_BURST" "$folder")
+if [ "$E2E_TARGET" = windows ]; then
+  # Wine's file calls are slower: the kills spread wider.
+  kills=40 window=200
+  burst=(wine "$SETTINGS_BURST" "Z:$folder")
+  # Wine's server stays, so that each start is quicker.
+  wineserver -p
+fi
 for ((run = 1; run <= kills; run++)); do
   : >"$E2E_OUT/states"
-  "$SETTINGS_BURST" "$folder" >"$E2E_OUT/states" 2>>"$E2E_OUT/burst.err" &
+  "${burst[@]}" >"$E2E_OUT/states" 2>>"$E2E_OUT/burst.err" &
   pid=$!
-  # The kill comes 0 to 29 ms into the bursts, whatever a busy machine makes
-  # of the start.
+  # The kill comes at a random moment of the bursts' first WINDOW ms,
+  # whatever a busy machine makes of the start.
   until [ -s "$E2E_OUT/states" ] || ! kill -0 "$pid" 2>/dev/null; do
     read -r -t 0.001 -u "$never" || true
   done
-  printf -v delay "0.%03d" $((RANDOM % 30))
+  printf -v delay "0.%03d" $((RANDOM % window))
   read -r -t "$delay" -u "$never" || true
   kill -KILL "$pid" 2>/dev/null || fail "the burst ended by itself: $(tail -3 "$E2E_OUT/burst.err")"
   wait "$pid" 2>/dev/null || true
@@ -43,6 +52,8 @@ for ((run = 1; run <= kills; run++)); do
   found="${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
   if [ "$found" != "$state" ]; then
     IFS= read -r -d '' states <"$E2E_OUT/states" || true
+    # Windows ends its lines with CR LF.
+    states=${states//$'\r'/}
     [[ $'\n'$states == *$'\n'$found$'\n'* ]] ||
       fail "kill $run: settings.json holds $found, neither the state before ($state) nor one the run stored"
     ((++changed))
