@@ -105,7 +105,7 @@ for case in "${cases[@]}"; do
     unchanged) settings_is "$stored" || fail "$case: settings.json became $(head -c 200 "$SETTINGS")" ;;
     folder) [ -d "$SETTINGS/inside" ] || fail "$case: the folder in the file's place is gone" ;;
     replaced)
-      settings_is $'{\n  "locale": "en",\n  "themeMode": "'$theme$'"\n}' ||
+      settings_is $'{\n  "locale": "en",\n  "themeMode": "'"$theme"$'"\n}' ||
         fail "$case: settings.json is $(head -c 200 "$SETTINGS")"
       ;;
   esac
