@@ -72,7 +72,7 @@ KeyTimes timeKeys(Display* display, Window window, DamageWatch& watch, KeySender
       XFlush(display);
       const auto damaged = watch.waitAfter(serial, sent + patience);
       if (!damaged) {
-        ++times.silent;
+        times.silent.push_back(std::to_string(keycode) + (press ? ":down" : ":up"));
         continue;
       }
       times.latenciesMs.push_back(
@@ -84,8 +84,13 @@ KeyTimes timeKeys(Display* display, Window window, DamageWatch& watch, KeySender
 }
 
 void printKeyTimes(const KeyTimes& times) {
-  const auto events = times.latenciesMs.size() + static_cast<size_t>(times.silent);
-  std::printf("key events: %zu, without damage: %d\n", events, times.silent);
+  std::printf("key events: %zu, without damage: %zu\n",
+              times.latenciesMs.size() + times.silent.size(), times.silent.size());
+  if (!times.silent.empty()) {
+    std::string events;
+    for (const std::string& event : times.silent) events += " " + event;
+    std::printf("events without damage:%s\n", events.c_str());
+  }
   if (times.latenciesMs.empty()) return;
   // The first key of a fresh program may find its fonts and caches cold.
   std::printf("first key event: %.2f ms, %ld pixels\n", times.latenciesMs.front(),

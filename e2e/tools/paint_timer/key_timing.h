@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "e2e/tools/paint_timer/damage_watch.h"
@@ -30,7 +31,8 @@ class KeySender {
 bool hasXTest(Display* display);
 
 struct KeyTimes {
-  int silent = 0;  // key events after which the window did not change
+  // Key events after which the window did not change, as KEYCODE:down|up.
+  std::vector<std::string> silent;
   std::vector<double> latenciesMs;
   std::vector<long> areas;
 };
