@@ -2,7 +2,8 @@
 # of language and theme changes, 500 times (40 under Wine, where each start
 # takes long): after every kill settings.json is a complete file, of the
 # state before that run or of one the run stored, and still holds a member
-# that the program does not know.
+# that the program does not know. Two copies writing at once leave a
+# complete file at every moment, which is what a kill then would leave.
 source "$(dirname "$0")/../lib/program.sh"
 : "${SETTINGS_BURST:?}"
 
@@ -63,3 +64,24 @@ done
 echo "$kills kills: $changed changed the file, $mid_write came while a temporary file was there"
 # Kills that all came before the first write would prove nothing.
 ((changed > kills / 2)) || fail "only $changed of $kills runs got to change the file"
+
+# Two copies at once, read as fast as the shell can.
+: >"$E2E_OUT/states"
+: >"$E2E_OUT/states-2"
+"${burst[@]}" >"$E2E_OUT/states" 2>"$E2E_OUT/two-copies.err" &
+e2e_pids+=($!)
+"${burst[@]}" >"$E2E_OUT/states-2" 2>>"$E2E_OUT/two-copies.err" &
+e2e_pids+=($!)
+both_started() { [ -s "$E2E_OUT/states" ] && [ -s "$E2E_OUT/states-2" ]; }
+wait_until 60 both_started || fail "the two copies did not start"
+reads=0
+end=$((SECONDS + 3))
+while ((SECONDS < end)); do
+  IFS= read -r -d '' text <"$file" || true
+  [[ $text =~ $complete ]] || fail "two copies at once: settings.json is not a complete file: $text"
+  ((++reads))
+done
+kill -KILL "${e2e_pids[@]: -2}"
+wait "${e2e_pids[@]: -2}" 2>/dev/null || true
+[ ! -s "$E2E_OUT/two-copies.err" ] || fail "two copies at once: $(head -3 "$E2E_OUT/two-copies.err")"
+echo "two copies at once: $reads reads, all of a complete file"

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t maxBy
 // for a reader, and a file-size limit fails the write rather than end the
 // program. Throws std::filesystem::filesystem_error.
 void writeFileDurably(const std::filesystem::path& path, std::string_view bytes);
+
+// Runs work while no other process runs its own work for the same folder,
+// waiting for it if need be: two copies of the program would otherwise write
+// the same temporary file at once and move each other's half-written one in
+// place. A holder that dies releases the folder. A folder that cannot be
+// locked (it may not exist yet) runs the work unguarded.
+void withFolderLocked(const std::filesystem::path& folder, const std::function<void()>& work);
 
 // Moves from over to in one step, replacing to. Throws
 // std::filesystem::filesystem_error.

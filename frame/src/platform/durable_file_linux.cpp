@@ -1,6 +1,7 @@
 #include "frame/src/platform/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,6 +87,18 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     failWith(error, "cannot flush", path);
   }
   if (::close(fd) != 0) fail("cannot close", path);
+}
+
+void withFolderLocked(const std::filesystem::path& folder, const std::function<void()>& work) {
+  struct Lock {
+    int fd;
+    ~Lock() {
+      if (fd >= 0) ::close(fd);
+    }
+  } lock{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  while (lock.fd >= 0 && ::flock(lock.fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  work();
 }
 
 void replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {

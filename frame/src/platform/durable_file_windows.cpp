@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <system_error>
 
 namespace morvek {
@@ -83,6 +84,28 @@ void writeFileDurably(const std::filesystem::path& path, std::string_view bytes)
     fail("cannot flush", path);
   }
   if (!CloseHandle(file)) fail("cannot close", path);
+}
+
+// A named mutex per folder: a folder cannot be locked like a file.
+void withFolderLocked(const std::filesystem::path& folder, const std::function<void()>& work) {
+  std::error_code unknown;
+  std::wstring name = std::filesystem::absolute(folder, unknown).lexically_normal().wstring();
+  CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+  name = L"Local\\morvek-folder-" + std::to_wstring(std::hash<std::wstring>{}(name));
+  struct Lock {
+    HANDLE mutex;
+    bool held = false;
+    ~Lock() {
+      if (held) ReleaseMutex(mutex);
+      if (mutex) CloseHandle(mutex);
+    }
+  } lock{CreateMutexW(nullptr, FALSE, name.c_str())};
+  // An abandoned mutex belonged to a copy that died; it is ours now.
+  if (lock.mutex) {
+    const DWORD waited = WaitForSingleObject(lock.mutex, INFINITE);
+    lock.held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+  }
+  work();
 }
 
 void replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -162,23 +162,25 @@ void JsonSettingsService::write() {
   const std::string text =
       snapshot()->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   fs::create_directories(pathFromUtf8(folder_));
-  try {
-    writeFileDurably(temporary, text);
+  withFolderLocked(pathFromUtf8(folder_), [&] {
     try {
-      moveFile_(temporary, file);
+      writeFileDurably(temporary, text);
+      try {
+        moveFile_(temporary, file);
+      } catch (const fs::filesystem_error&) {
+        // The copy is made by hand: the C++ library's copy_file does not
+        // replace an existing file on Windows.
+        writeFileDurably(file, readRegularFile(temporary, text.size()));
+        fs::remove(temporary);
+      }
     } catch (const fs::filesystem_error&) {
-      // The copy is made by hand: the C++ library's copy_file does not
-      // replace an existing file on Windows.
-      writeFileDurably(file, readRegularFile(temporary, text.size()));
-      fs::remove(temporary);
+      // A temporary file that took no one's place (part written before the
+      // disk filled up, or one that nothing could replace) only takes room.
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      throw;
     }
-  } catch (const fs::filesystem_error&) {
-    // A temporary file that took no one's place (part written before the
-    // disk filled up, or one that nothing could replace) only takes room.
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
-  }
+  });
 }
 
 }  // namespace morvek
