@@ -5,9 +5,10 @@
 source "$(dirname "$0")/../lib/program.sh"
 
 start_display
-rounds=10
-# A start under Wine takes long on a busy machine.
-[ "$E2E_TARGET" = windows ] && rounds=3
+rounds=10 kill_within=60
+# A start under Wine takes long on a busy machine, and its clicks come
+# through later.
+[ "$E2E_TARGET" = windows ] && rounds=3 kill_within=150
 complete=$'^\\{\n  "locale": "(en|de)"(,\n  "themeMode": "(system|light|dark)")?\n\\}$'
 locale=en theme=""
 
@@ -51,10 +52,12 @@ for ((round = 1; round <= rounds; round++)); do
   read -r theme_x theme_y < <(header_icons)
   choose_language "$other"
   # Quick clicks on the theme button, and the kill somewhere among them.
-  xdotool mousemove --window "$WINDOW" "$theme_x" "$theme_y" click --repeat 40 --delay 15 1 &
+  xdotool mousemove --window "$WINDOW" "$theme_x" "$theme_y" click --repeat 100 --delay 15 1 &
   clicks=$!
   e2e_pids+=("$clicks")
-  sleep "0.$((RANDOM % 6))$((RANDOM % 10))"
+  # Up to KILL_WITHIN hundredths of a second.
+  delay=$((RANDOM % kill_within))
+  sleep "$((delay / 100)).$((delay % 100 / 10))$((delay % 10))"
   kill -KILL "$APP_PID"
   wait "$APP_PID" 2>/dev/null || true
   kill "$clicks" 2>/dev/null || true
