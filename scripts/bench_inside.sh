@@ -81,6 +81,7 @@ awk -v load="$(uptime)" -v runs="$runs" -v frames="$frames" '
     row("BM_HomeLogFrame/logged:100000", "Home: frame of the log rows once keys pause (100,000 events)", "-")
     row("BM_CairoFrameCold", "Cairo/Pango: whole frame 1100 x 760, new caches", "-")
     row("BM_CairoFrameWarm", "Cairo/Pango: whole frame 1100 x 760, warm", "-")
+    row("BM_CairoKeyFrame", "Cairo/Pango: frame after a key, module and pixels, unpresented", "-")
     print ""
     printf "%-62s %12s %12s   %s\n", "Measured under Wine (whole frames, wall time)", "Median", "Fastest", "Target"
     row("Direct2DFrame/cold", "Direct2D/DirectWrite: whole frame 1100 x 760, new caches", "-")

@@ -62,6 +62,13 @@ BenchHome::BenchHome(std::size_t loggedEvents) : screen_(homeScreen(), {1100, 76
   screen_.pump();
 }
 
+bool BenchHome::sendNextKey() {
+  const int hid = boardKeys()[(event_ / 2) % boardKeys().size()].first;
+  screen_.view().advance(std::chrono::milliseconds(40));
+  return screen_.view().key(event_++ % 2 == 0 ? ui::KeyKind::down : ui::KeyKind::up,
+                            keyboardPage(hid));
+}
+
 void BenchHome::runUiTasks() {
   // A task may post more.
   while (!uiTasks_.empty()) {

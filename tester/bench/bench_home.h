@@ -26,6 +26,10 @@ class BenchHome {
   BenchHome& operator=(const BenchHome&) = delete;
 
   ScreenHarness& screen() { return screen_; }
+  // The next of the board's keys in turn, each pressed and then released,
+  // slower than chatter; returns whether the screen handled it.
+  bool sendNextKey();
+  // New events reach the log's rows once the keys pause.
   void runUiTasks();
 
  private:
@@ -38,6 +42,7 @@ class BenchHome {
   std::vector<ui::UiTask> uiTasks_;
   TaskCollector collector_{uiTasks_};
   ScreenHarness screen_;
+  std::size_t event_ = 0;
 };
 
 }  // namespace lumacet

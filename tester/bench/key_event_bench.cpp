@@ -2,7 +2,6 @@
 // frame, alone and as the home screen's key handler does it.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "frame/src/app/app_providers.h"
@@ -53,16 +52,11 @@ BENCHMARK(BM_KeyStateUpdate);
 // frame each key asks for is drawn outside the timing.
 void BM_KeyStateUpdateOnHomeScreen(benchmark::State& state) {
   BenchHome home(0);
-  ScreenHarness& screen = home.screen();
-  KeySequence keys;
   for (auto _ : state) {
-    keys.next([&](ui::KeyKind kind, int hid, std::string_view, double) {
-      screen.view().advance(std::chrono::milliseconds(40));
-      benchmark::DoNotOptimize(screen.view().key(kind, keyboardPage(hid)));
-    });
+    benchmark::DoNotOptimize(home.sendNextKey());
     state.PauseTiming();
     home.runUiTasks();
-    screen.pump();
+    home.screen().pump();
     state.ResumeTiming();
   }
 }

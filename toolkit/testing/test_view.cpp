@@ -86,6 +86,13 @@ void TestView::frame() {
   }
 }
 
+void TestView::frameOnto(const EngineCanvasApi& api, EngineCanvas* canvas) {
+  frameRequested_ = false;
+  services_.canvas = &api;
+  callbacks_.frame(callbacks_.module, canvas, size_.width, size_.height, 1.0);
+  services_.canvas = &RecordingCanvas::api();
+}
+
 bool TestView::key(KeyKind kind, uint32_t usage) {
   EngineKeyKind engineKind = kind == KeyKind::down ? ENGINE_KEY_DOWN
                              : kind == KeyKind::up ? ENGINE_KEY_UP

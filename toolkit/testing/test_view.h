@@ -38,6 +38,9 @@ class TestView {
   bool pump();
   // Draws a frame whether asked for or not.
   void frame();
+  // Draws a frame onto another engine's canvas (a real renderer's), for
+  // benchmarks; canvas() and drawn() keep the frame before.
+  void frameOnto(const EngineCanvasApi& api, EngineCanvas* canvas);
   bool frameRequested() const { return frameRequested_; }
   // What the screen shows after the last frame, whole.
   const RecordingCanvas& canvas() const { return canvas_; }
