@@ -1,17 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 // Values that are costly to make (text layouts, glow masks), kept while
 // frames use them. Each use stamps an entry with the current frame; once the
 // cache holds more than its limit, the end of a frame forgets the entries
-// that frame did not use. Values own their resources, so forgetting one
-// frees it.
+// used longest ago until it is back at the limit, but never one that frame
+// used. A frame that repaints a little uses few entries, and must not cost
+// the next frame all the others. Values own their resources, so forgetting
+// one frees it.
 template <typename Key, typename Value>
 class FrameStampedCache {
  public:
@@ -29,9 +33,7 @@ class FrameStampedCache {
   }
 
   void endFrame() {
-    if (entries_.size() > limit_) {
-      std::erase_if(entries_, [this](const auto& item) { return item.second.lastFrame != frame_; });
-    }
+    if (entries_.size() > limit_) forgetLeastRecent(entries_.size() - limit_);
     ++frame_;
   }
 
@@ -44,8 +46,21 @@ class FrameStampedCache {
     uint64_t lastFrame;
   };
 
+  using Entries = std::map<Key, Entry>;
+
+  void forgetLeastRecent(size_t count) {
+    std::vector<typename Entries::iterator> unused;
+    for (auto at = entries_.begin(); at != entries_.end(); ++at) {
+      if (at->second.lastFrame != frame_) unused.push_back(at);
+    }
+    count = std::min(count, unused.size());
+    std::nth_element(unused.begin(), unused.begin() + count, unused.end(),
+                     [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (size_t i = 0; i < count; ++i) entries_.erase(unused[i]);
+  }
+
   size_t limit_;
-  std::map<Key, Entry> entries_;
+  Entries entries_;
   uint64_t frame_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -14,37 +15,70 @@ struct Counted {
   std::shared_ptr<int> alive;
 };
 
-TEST(FrameStampedCacheTest, MakesEachValueOnceAndKeepsItWhileFramesUseIt) {
-  int alive = 0, made = 0;
-  {
-    FrameStampedCache<std::string, Counted> cache(2);
-    const auto get = [&](const std::string& key) -> Counted& {
-      return cache.get(key, [&] {
-        ++made;
-        return Counted(&alive);
-      });
-    };
-    Counted* first = &get("a");
-    EXPECT_EQ(&get("a"), first);
-    get("b");
-    cache.endFrame();
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(alive, 2);  // at the limit: nothing is forgotten
-
-    get("a");
-    get("c");
-    cache.endFrame();  // over the limit: "b" went unused
-    EXPECT_EQ(cache.size(), 2u);
-    EXPECT_EQ(alive, 2);
-    EXPECT_EQ(&get("a"), first);
-    get("b");
-    EXPECT_EQ(made, 4);
-
-    cache.clear();
-    EXPECT_EQ(alive, 0);
-    get("a");
+// A cache of Counted values under a limit, which counts the values made.
+class FrameStampedCacheTest : public ::testing::Test {
+ protected:
+  Counted& get(const std::string& key) {
+    return cache.get(key, [&] {
+      ++made;
+      return Counted(&alive);
+    });
   }
+  // Uses each key in one frame of its own, in order.
+  void framesOf(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      get(key);
+      cache.endFrame();
+    }
+  }
+
+  int alive = 0, made = 0;
+  FrameStampedCache<std::string, Counted> cache{3};
+};
+
+TEST_F(FrameStampedCacheTest, MakesEachValueOnceAndKeepsItWhileFramesUseIt) {
+  Counted* first = &get("a");
+  EXPECT_EQ(&get("a"), first);
+  get("b");
+  cache.endFrame();
+  framesOf({"c"});
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(alive, 3);  // at the limit: nothing is forgotten
+  EXPECT_EQ(&get("a"), first);
+
+  cache.clear();
   EXPECT_EQ(alive, 0);
+  get("a");
+  EXPECT_EQ(made, 4);
+}
+
+TEST_F(FrameStampedCacheTest, OverTheLimitForgetsTheLeastRecentlyUsedDownToTheLimit) {
+  framesOf({"a", "b", "c", "a", "d"});  // "b" is the least recent
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_EQ(alive, 3);
+  get("a");
+  get("c");
+  get("d");
+  EXPECT_EQ(made, 4);
+  get("b");
+  EXPECT_EQ(made, 5);
+  cache.endFrame();  // all four used: none goes
+  EXPECT_EQ(alive, 4);
+
+  framesOf({"e", "f"});  // push out three of the four used longest ago
+  EXPECT_EQ(cache.size(), 3u);
+  made = 0;
+  get("e");
+  get("f");
+  EXPECT_EQ(made, 0);
+}
+
+TEST_F(FrameStampedCacheTest, KeepsEverythingTheLastFrameUsedEvenBeyondTheLimit) {
+  for (const char* key : {"a", "b", "c", "d", "e"}) get(key);
+  cache.endFrame();
+  EXPECT_EQ(alive, 5);
+  framesOf({"a"});  // the other four were used longest ago
+  EXPECT_EQ(cache.size(), 3u);
 }
 
 }  // namespace
