@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/src/app/locale.h"
 #include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/di/event_log_shown_controller.h"
 #include "tester/src/ui/home_view/board_area.h"
@@ -181,6 +182,22 @@ TEST_F(DiagnosticsBoardTest, TheLogUnderTheBoardShowsTheNewestEventFirst) {
     EXPECT_EQ(texts, expected[row]) << "row " << row;
   }
   EXPECT_EQ(screen.canvas().findText("chatter")->color, ui::Color(colors().error));
+}
+
+// A key adds events that wait to be shown and keeps the rows as they were
+// built; a new language reaches them at once all the same.
+TEST_F(DiagnosticsBoardTest, TheLogsRowsTakeANewLanguageWhileNewEventsWait) {
+  press(keyA, 40ms, 100ms);
+  ASSERT_TRUE(logCaughtUp());
+  screen.key(KeyKind::down, keyS);
+  EXPECT_NE(screen.canvas().findText("up"), nullptr);
+  screen.view().scope().controller(morvek::morvekLocaleProvider).set(morvek::MorvekLocale::ru);
+  screen.pump();
+  EXPECT_EQ(screen.canvas().findText("up"), nullptr);
+  EXPECT_NE(screen.canvas().findText("отпущена"), nullptr);
+  EXPECT_EQ(screen.canvas().findText("0x16"), nullptr) << "the S key's event still waits";
+  ASSERT_TRUE(logCaughtUp());
+  EXPECT_NE(screen.canvas().findText("0x16"), nullptr);
 }
 
 TEST_F(DiagnosticsBoardTest, TheLogBuildsOnlyTheRowsInViewAndGoesWithTheSettingAndTheReset) {

@@ -90,6 +90,10 @@ ui::Widget EventLogViewState::build(ui::BuildContext& context) {
   const ui::Theme& theme = ui::Theme::of(context);
   const AppStrings& strings = widget().strings();
   const EventLog& log = keys().log();
+  const Shown shown{&keys(), shown_, log.dropped(), &strings, &widget().layout()};
+  if (shown == built_ && builtTheme_ == theme) return builtWidget_;
+  built_ = shown;
+  builtTheme_ = theme;
   // Events logged after the shown ones stay out of view until they are shown.
   const uint64_t unshown = logged() - shown_;
   const size_t count = log.size() > unshown ? log.size() - unshown : 0;
@@ -115,13 +119,14 @@ ui::Widget EventLogViewState::build(ui::BuildContext& context) {
                              },
                          .prepended = shown_});
   }
-  return ui::Column(
+  builtWidget_ = ui::Column(
       {ui::Divider(theme.colors.outlineVariant),
        ui::Padding(ui::EdgeInsets{24, 8, 24, 4},
                    ui::Column(std::move(header), {.cross = ui::CrossAxisAlignment::stretch,
                                                   .size = ui::MainAxisSize::min})),
        ui::Expanded(body)},
       {.cross = ui::CrossAxisAlignment::stretch});
+  return builtWidget_;
 }
 
 }  // namespace lumacet

@@ -8,6 +8,7 @@
 #include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/key_layouts.h"
+#include "toolkit/material/theme/theme.h"
 #include "toolkit/widgets/stateful.h"
 
 namespace lumacet {
@@ -52,8 +53,22 @@ class EventLogViewState : public ui::State<EventLogView> {
   void showAll();
   void shownAfterPause(int request);
 
+  // What the last build showed. A key adds events that wait to be shown,
+  // and the same log again keeps its rows as they were built.
+  struct Shown {
+    const KeyDiagnostics* keys = nullptr;
+    uint64_t shown = 0;
+    uint64_t dropped = 0;
+    const AppStrings* strings = nullptr;
+    const KeyLayout* layout = nullptr;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+
   const KeyDiagnostics* shownKeys_ = nullptr;
   uint64_t shown_ = 0;
+  Shown built_;
+  std::optional<ui::Theme> builtTheme_;
+  ui::Widget builtWidget_;
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;
   int request_ = 0;
   std::shared_ptr<EventLogViewState*> self_ = std::make_shared<EventLogViewState*>(this);
