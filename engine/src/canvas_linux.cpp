@@ -55,13 +55,14 @@ void damage(EngineCanvas* canvas, const EngineRect* areas, int count) {
 
 // Draws into each target that a drawing can reach: it stays within area
 // grown by margin logical pixels and then by slack device pixels. A damaged
-// frame's drawing mostly meets just one of its scratch targets.
+// frame's drawing mostly meets just one of its scratch targets. draw gets
+// the target and the device pixels it holds, none for the whole surface.
 template <class Draw>
 void drawWithin(EngineCanvas* canvas, const EngineRect& area, double margin, double slack,
                 const Draw& draw) {
   begin(canvas);
   if (!canvas->damage) {
-    for (cairo_t* cairo : canvas->targets) draw(cairo);
+    for (cairo_t* cairo : canvas->targets) draw(cairo, nullptr);
     return;
   }
   // Device coordinates of the whole surface: scratch targets share its
@@ -74,13 +75,38 @@ void drawWithin(EngineCanvas* canvas, const EngineRect& area, double margin, dou
     const PixelRect& scratch = canvas->scratchAreas[i];
     if (right + slack > scratch.left && left - slack < scratch.right &&
         bottom + slack > scratch.top && top - slack < scratch.bottom) {
-      draw(canvas->targets[i]);
+      draw(canvas->targets[i], &scratch);
     }
   }
 }
 
 // Antialiased edges reach into the next pixel.
 constexpr double edge = 1;
+
+// Whether every pixel of scratch, with its antialiased edge, lies inside
+// area's rectangle shrunk by insetX logical pixels on its left and right
+// and insetY on its top and bottom.
+bool within(cairo_t* cairo, const EngineRect& area, double insetX, double insetY,
+            const PixelRect& scratch) {
+  double left = area.x + insetX, top = area.y + insetY;
+  double right = area.x + area.width - insetX, bottom = area.y + area.height - insetY;
+  cairo_user_to_device(cairo, &left, &top);
+  cairo_user_to_device(cairo, &right, &bottom);
+  return scratch.left >= left + edge && scratch.right <= right - edge &&
+         scratch.top >= top + edge && scratch.bottom <= bottom - edge;
+}
+
+// The same for the cross that a rounded rectangle keeps clear of its
+// corners: shrunk by along on two opposite sides and by across on the
+// other two.
+bool withinCross(cairo_t* cairo, const EngineRect& area, double along, double across,
+                 const PixelRect& scratch) {
+  return within(cairo, area, along, across, scratch) || within(cairo, area, across, along, scratch);
+}
+
+double clampedRadius(const EngineRoundRect& area) {
+  return std::clamp(area.radius, 0.0, std::min(area.rect.width, area.rect.height) / 2);
+}
 
 void save(EngineCanvas* canvas) {
   for (cairo_t* cairo : canvas->targets) cairo_save(cairo);
@@ -106,15 +132,26 @@ void clip(EngineCanvas* canvas, EngineRoundRect area) {
 }
 
 void fill(EngineCanvas* canvas, EngineRoundRect area, EngineColor color) {
-  drawWithin(canvas, area.rect, 0, edge, [&](cairo_t* cairo) {
-    roundedRectPath(cairo, area);
+  drawWithin(canvas, area.rect, 0, edge, [&](cairo_t* cairo, const PixelRect* scratch) {
+    // A scratch area that a large card or panel covers whole is filled as a
+    // box, which costs Cairo far less than a path with arcs.
+    if (scratch && withinCross(cairo, area.rect, 0, clampedRadius(area), *scratch)) {
+      cairo_rectangle(cairo, area.rect.x, area.rect.y, area.rect.width, area.rect.height);
+    } else {
+      roundedRectPath(cairo, area);
+    }
     setSourceColor(cairo, color);
     cairo_fill(cairo);
   });
 }
 
 void stroke(EngineCanvas* canvas, EngineRoundRect area, double width, EngineColor color) {
-  drawWithin(canvas, area.rect, width / 2, edge, [&](cairo_t* cairo) {
+  drawWithin(canvas, area.rect, width / 2, edge, [&](cairo_t* cairo, const PixelRect* scratch) {
+    // Inside a large outline, clear of its edges, there is nothing to stroke.
+    if (scratch &&
+        withinCross(cairo, area.rect, width / 2, clampedRadius(area) + width / 2, *scratch)) {
+      return;
+    }
     roundedRectPath(cairo, area);
     setSourceColor(cairo, color);
     cairo_set_line_width(cairo, width);
@@ -131,7 +168,7 @@ void fillGradient(EngineCanvas* canvas, EngineRoundRect area, double x0, double 
                                       ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
                                       (color >> 24) / 255.0);
   }
-  drawWithin(canvas, area.rect, 0, edge, [&](cairo_t* cairo) {
+  drawWithin(canvas, area.rect, 0, edge, [&](cairo_t* cairo, const PixelRect*) {
     roundedRectPath(cairo, area);
     cairo_set_source(cairo, gradient);
     cairo_fill(cairo);
@@ -146,7 +183,9 @@ constexpr double glowSlack = 8;
 void glow(EngineCanvas* canvas, EngineRoundRect area, EngineColor color, double blurRadius,
           double spread) {
   drawWithin(canvas, area.rect, std::max(spread, 0.0) + blurRadius, glowSlack,
-             [&](cairo_t* cairo) { canvas->glows->draw(cairo, area, color, blurRadius, spread); });
+             [&](cairo_t* cairo, const PixelRect*) {
+               canvas->glows->draw(cairo, area, color, blurRadius, spread);
+             });
 }
 
 // Text inks within a quarter of its size around its box, which spans the
@@ -154,8 +193,9 @@ void glow(EngineCanvas* canvas, EngineRoundRect area, EngineColor color, double 
 void text(EngineCanvas* canvas, const EngineTextSpec* spec, double x, double y, EngineColor color) {
   const EngineTextMetrics metrics = canvas->text->measure(*spec);
   drawWithin(canvas, {x, y, std::max(metrics.width, spec->max_width), metrics.height},
-             spec->size / 4, edge,
-             [&](cairo_t* cairo) { canvas->text->draw(cairo, *spec, x, y, color); });
+             spec->size / 4, edge, [&](cairo_t* cairo, const PixelRect*) {
+               canvas->text->draw(cairo, *spec, x, y, color);
+             });
 }
 
 constexpr EngineCanvasApi api{save,   restore,      translate, scale, clip,  fill,

@@ -64,7 +64,8 @@ TEST_F(CairoRendererTest, AFrameChangesOnlyItsDamageAndSaysWhichPixels) {
 }
 
 TEST_F(CairoRendererTest, DamagedPixelsComeOutAsInAWholeFrame) {
-  // A scaled rounded border: antialiased pixels on every side of its corner.
+  // A scaled rounded border: antialiased pixels on every side of its corners
+  // and along its edges.
   const Draw board = [](const EngineCanvasApi& api, EngineCanvas* canvas) {
     api.fill(canvas, {{0, 0, width / 2.0, height / 2.0}, 0}, 0xFFFFFFFF);
     api.translate(canvas, 3.163, 3.049);
@@ -74,8 +75,9 @@ TEST_F(CairoRendererTest, DamagedPixelsComeOutAsInAWholeFrame) {
   };
   paint(std::nullopt, board);
   const std::vector<uint32_t> whole = pixels_;
-  for (double x = 1; x < 6; x += 0.5) {
-    for (double y = 1; y < 6; y += 0.5) {
+  // Damage at and around a corner, along the edges and inside.
+  for (double x = 1; x < 46; x += x < 6 ? 0.5 : 2.5) {
+    for (double y = 1; y < 30; y += y < 6 ? 0.5 : 2.5) {
       paint(std::nullopt, fillAll(0xFF000000));
       paint(std::vector<EngineRect>{{0, 0, width / 2.0, height / 2.0}}, board);
       paint(std::vector<EngineRect>{{x, y, 8, 8}}, fillAll(0xFF000000));
