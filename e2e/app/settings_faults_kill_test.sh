@@ -10,7 +10,15 @@ source "$(dirname "$0")/../lib/program.sh"
 # A kill loses nothing that reached the kernel, flushed or not, so memory
 # serves as well as a disk and spares each run the wait for its flush.
 folder=$(mktemp -d -p /dev/shm lumacet-kill.XXXXXX 2>/dev/null || echo "$E2E_OUT/settings")
-e2e_stops+=('[ "$e2e_status" != 0 ] && cp -r "$folder" "$E2E_OUT/settings"; [[ $folder == /dev/shm/* ]] && rm -rf "$folder"')
+bursts=()
+# The bursts end before their folder goes, or they would write into it anew.
+end_bursts() {
+  kill -KILL "${bursts[@]}" 2>/dev/null
+  wait "${bursts[@]}" 2>/dev/null
+  [ "$e2e_status" = 0 ] || cp -r "$folder" "$E2E_OUT/settings"
+  [[ $folder != /dev/shm/* ]] || rm -rf "$folder"
+}
+e2e_stops+=(end_bursts)
 file=$folder/settings.json
 mkdir -p "$folder"
 unset MORVEK_LOCALE
@@ -36,6 +44,7 @@ for ((run = 1; run <= kills; run++)); do
   : >"$E2E_OUT/states"
   "${burst[@]}" >"$E2E_OUT/states" 2>>"$E2E_OUT/burst.err" &
   pid=$!
+  bursts=("$pid")
   # The kill comes at a random moment of the bursts' first WINDOW ms,
   # whatever a busy machine makes of the start.
   until [ -s "$E2E_OUT/states" ] || ! kill -0 "$pid" 2>/dev/null; do
@@ -69,9 +78,9 @@ echo "$kills kills: $changed changed the file, $mid_write came while a temporary
 : >"$E2E_OUT/states"
 : >"$E2E_OUT/states-2"
 "${burst[@]}" >"$E2E_OUT/states" 2>"$E2E_OUT/two-copies.err" &
-e2e_pids+=($!)
+bursts+=($!)
 "${burst[@]}" >"$E2E_OUT/states-2" 2>>"$E2E_OUT/two-copies.err" &
-e2e_pids+=($!)
+bursts+=($!)
 both_started() { [ -s "$E2E_OUT/states" ] && [ -s "$E2E_OUT/states-2" ]; }
 wait_until 60 both_started || fail "the two copies did not start"
 reads=0
@@ -81,7 +90,7 @@ while ((SECONDS < end)); do
   [[ $text =~ $complete ]] || fail "two copies at once: settings.json is not a complete file: $text"
   ((++reads))
 done
-kill -KILL "${e2e_pids[@]: -2}"
-wait "${e2e_pids[@]: -2}" 2>/dev/null || true
+kill -KILL "${bursts[@]}"
+wait "${bursts[@]}" 2>/dev/null || true
 [ ! -s "$E2E_OUT/two-copies.err" ] || fail "two copies at once: $(head -3 "$E2E_OUT/two-copies.err")"
 echo "two copies at once: $reads reads, all of a complete file"
