@@ -58,6 +58,9 @@ TEST_F(LumControllerTest, DownAndUpTestsTheKeyAndReleaseSharesTheTestedSet) {
   EXPECT_EQ(up->lastHid, 4);
   EXPECT_EQ(up->tested, down->tested);
   EXPECT_EQ(lastKeyLabel(*up, defaultLayout()), "A");
+  controller.press("keyA", 4);
+  EXPECT_EQ(state()->tested, up->tested) << "pressed again, A adds nothing to test";
+  controller.release("keyA");
   // The earlier states are untouched.
   EXPECT_EQ(*down->pressed, Keys{"keyA"});
   EXPECT_TRUE(LumState::initial()->tested->empty());

@@ -11,7 +11,10 @@ constinit const cells::ControllerCell<LumController> lumProvider{"lumProvider"};
 
 namespace {
 
+// A key pressed again leaves the tested keys as they are: sharing them
+// spares every later press a copy of the whole set.
 KeySet withKey(const KeySet& keys, std::string_view id) {
+  if (keys->contains(id)) return keys;
   auto copy = std::make_shared<KeyIdSet>(*keys);
   copy->emplace(id);
   return copy;
