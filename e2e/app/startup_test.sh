@@ -1,6 +1,8 @@
 # Without a display the program ends at once with a non-zero exit code (on
 # Linux with one line on standard error that says why; Wine says it for the
-# Windows program), and without any font it opens a working window.
+# Windows program). Without any font the Linux program says so and exits with
+# 1, while the Windows one opens a working window with the fonts of Wine's
+# prefix.
 source "$(dirname "$0")/../lib/program.sh"
 
 # No display at all, and one that does not exist.
@@ -27,6 +29,17 @@ cat >"$E2E_OUT/no-fonts.conf" <<CONF
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig><cachedir>$E2E_OUT/font-cache</cachedir></fontconfig>
 CONF
+if [ "$E2E_TARGET" = linux ]; then
+  FONTCONFIG_FILE="$E2E_OUT/no-fonts.conf" exec_program "$LUMACET_STAGE" \
+    >"$E2E_OUT/app.out" 2>"$E2E_OUT/app.err" &
+  APP_PID=$!
+  e2e_pids+=("$APP_PID")
+  wait_for_exit "$start_patience"
+  [ "$APP_STATUS" = 1 ] || fail "exit code $APP_STATUS without fonts"
+  grep -qx "No fonts found: install a font package, such as fonts-dejavu-core" "$E2E_OUT/app.err" ||
+    fail "standard error without fonts: $(cat "$E2E_OUT/app.err")"
+  exit 0
+fi
 start_app LANG=en_US.UTF-8 FONTCONFIG_FILE="$E2E_OUT/no-fonts.conf"
 focus_window "$WINDOW"
 rest_pointer

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -15,6 +16,12 @@ AppFonts::AppFonts(const std::filesystem::path& folder) {
   }
   std::sort(files_.begin(), files_.end());
   addToFontconfig();
+  // The shipped icon font cannot stand in for text: without one system font
+  // every label would draw as boxes.
+  const FcFontSet* system = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+  if (!system || system->nfont == 0) {
+    throw std::runtime_error("No fonts found: install a font package, such as fonts-dejavu-core");
+  }
 }
 
 void AppFonts::addToFontconfig() const {
