@@ -61,10 +61,11 @@ awk -v load="$(uptime)" -v runs="$runs" -v frames="$frames" '
   function nanoseconds(value, unit) {
     return value * (unit == "ms" ? 1e6 : unit == "us" ? 1e3 : unit == "s" ? 1e9 : 1)
   }
-  function row(name, what, target, limitNs,    verdict) {
+  # handTimed: the time is of a part of each iteration, the CPU time of all of it.
+  function row(name, what, target, limitNs, handTimed,    verdict) {
     verdict = ""
     if (limitNs && (name in wall)) verdict = wall[name] <= limitNs ? " (met)" : " (missed)"
-    printf "%-62s %12s %12s   %s%s\n", what, show(wall[name]), show(second[name]), target, verdict
+    printf "%-62s %12s %12s   %s%s\n", what, show(wall[name]), handTimed ? "-" : show(second[name]), target, verdict
   }
   FNR == NR { wall[$1] = nanoseconds($2, $4); second[$1] = nanoseconds($3, $4); next }
   END {
@@ -73,7 +74,7 @@ awk -v load="$(uptime)" -v runs="$runs" -v frames="$frames" '
     print ""
     printf "%-62s %12s %12s   %s\n", "Measured", "Time", "CPU time", "Target"
     row("BM_KeyStateUpdate", "Key down or up: controller, diagnostics and event log", "<= 5 µs", 5000)
-    row("BM_KeyStateUpdateOnHomeScreen", "Key down or up as the home screen gets it (no frame)", "<= 5 µs", 5000)
+    row("BM_KeyStateUpdateOnHomeScreen/manual_time", "Key down or up as the home screen gets it (no frame)", "<= 5 µs", 5000, 1)
     row("BM_BoardIdForHid", "boardIdForHid", "-")
     row("BM_HomeKeyFrame/logged:0", "Home: frame after a key: build, layout, paint (empty log)", "-")
     row("BM_HomeKeyFrame/logged:100000", "Home: frame after a key (100,000 events in the log)", "-")

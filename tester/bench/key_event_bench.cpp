@@ -2,6 +2,7 @@
 // frame, alone and as the home screen's key handler does it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "frame/src/app/app_providers.h"
@@ -48,19 +49,21 @@ void BM_KeyStateUpdate(benchmark::State& state) {
 BENCHMARK(BM_KeyStateUpdate);
 
 // The key as the shown home screen gets it: routed to the focused board,
-// which updates the state and marks what watches it for a rebuild. The
-// frame each key asks for is drawn outside the timing.
+// which updates the state and marks what watches it for a rebuild. Timed
+// by hand around the key alone: pausing the timing for the frame each key
+// asks for would cost more than the key.
 void BM_KeyStateUpdateOnHomeScreen(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   BenchHome home(0);
   for (auto _ : state) {
+    const auto start = Clock::now();
     benchmark::DoNotOptimize(home.sendNextKey());
-    state.PauseTiming();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     home.runUiTasks();
     home.screen().pump();
-    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_KeyStateUpdateOnHomeScreen);
+BENCHMARK(BM_KeyStateUpdateOnHomeScreen)->UseManualTime();
 
 }  // namespace
 }  // namespace lumacet
