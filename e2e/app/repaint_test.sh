@@ -38,13 +38,7 @@ for ((i = 0; i + 2 < ${#codes[@]}; i += 7)); do
   xkey keyup "${codes[i + 2]}"
   xkey keyup "${codes[i]}"
 done
-# Under Wine, Scroll Lock now and then arrives twice within a few
-# milliseconds, which the board shows as chatter; this test is about counting
-# and repainting, so a chattered cap counts as tested.
-all_counted() {
-  looks_are tested || ! awk '$2 != "tested" && $2 != "chattered"' "$E2E_OUT/actual-looks" | grep -q .
-}
-wait_until 15 all_counted || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
+wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
 shot after-keys
 after_keys=$SHOT
 
