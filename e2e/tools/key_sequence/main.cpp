@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/tools/xtest_display.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -58,16 +60,8 @@ int main(int argc, char** argv) {
     std::fputs("Usage: key_sequence KEYCODE:down|up[@MS] ...\n", stderr);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fputs("Cannot open the X display.\n", stderr);
-    return 1;
-  }
-  int base = 0, error = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &base, &error, &major, &minor)) {
-    std::fputs("The X server has no XTEST extension.\n", stderr);
-    return 1;
-  }
+  Display* display = openXTestDisplay();
+  if (!display) return 1;
   const Clock::time_point start = Clock::now();
   Clock::time_point due = start;
   for (const KeyStep& step : steps) {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/tools/xtest_display.h"
 #include "storm_plan.h"
 
 namespace {
@@ -58,16 +59,8 @@ int main(int argc, char** argv) {
   if (!seed || !rate || !seconds || *rate == 0) return usage();
   // Every press has its release.
   const uint64_t events = *rate * *seconds / 2 * 2;
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fputs("Cannot open the X display.\n", stderr);
-    return 1;
-  }
-  int base = 0, error = 0, major = 0, minor = 0;
-  if (!XTestQueryExtension(display, &base, &error, &major, &minor)) {
-    std::fputs("The X server has no XTEST extension.\n", stderr);
-    return 1;
-  }
+  Display* display = openXTestDisplay();
+  if (!display) return 1;
   StormPlan plan(*seed, {keycodes.begin(), keycodes.end()}, events);
   const std::chrono::duration<double> spacing(1.0 / static_cast<double>(*rate));
   const Clock::time_point start = Clock::now();

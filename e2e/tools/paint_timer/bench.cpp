@@ -7,6 +7,7 @@
 #include "e2e/tools/paint_timer/launch.h"
 #include "e2e/tools/paint_timer/process_figures.h"
 #include "e2e/tools/paint_timer/window_pixels.h"
+#include "e2e/tools/xtest_display.h"
 
 namespace paint_timer {
 

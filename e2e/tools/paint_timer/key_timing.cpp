@@ -36,13 +36,6 @@ T percentile(const std::vector<T>& sorted, double share) {
 
 }  // namespace
 
-bool hasXTest(Display* display) {
-  int base = 0, error = 0, major = 0, minor = 0;
-  if (XTestQueryExtension(display, &base, &error, &major, &minor)) return true;
-  std::fputs("The X server has no XTEST extension.\n", stderr);
-  return false;
-}
-
 void KeySender::send(unsigned keycode, bool press) {
   XTestFakeKeyEvent(display_, keycode, press ? True : False, CurrentTime);
   if (press) ++presses_[keycode];

@@ -27,9 +27,6 @@ class KeySender {
   std::map<unsigned, long> presses_;
 };
 
-// The extension the sender needs; false after saying it is missing.
-bool hasXTest(Display* display);
-
 struct KeyTimes {
   // Key events after which the window did not change, as KEYCODE:down|up.
   std::vector<std::string> silent;
