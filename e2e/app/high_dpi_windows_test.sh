@@ -32,6 +32,9 @@ stop_app
 wineserver -k
 wineserver -w
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
+# The larger window would open under the pointer resting from the first run,
+# over a cap whose tooltip would then cover the board.
+xdotool mousemove 0 0
 start_app LANG=en_US.UTF-8
 rest_pointer
 shot large

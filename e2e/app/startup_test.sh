@@ -22,6 +22,13 @@ for display in "" ":$((RANDOM % 1000 + 5000))"; do
   fi
 done
 
+# A Wine session outlives its programs for a few seconds, and one begun
+# without a display never opens a window: the next start needs a new one.
+if [ "$E2E_TARGET" = windows ]; then
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+fi
+
 # Fontconfig that knows no font.
 start_display
 cat >"$E2E_OUT/no-fonts.conf" <<CONF
