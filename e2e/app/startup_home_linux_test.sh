@@ -45,13 +45,7 @@ for case in "${cases[@]}"; do
   export HOME=$saved_home
   focus_window "$WINDOW"
   rest_pointer
-  shot header
-  read -r theme_x theme_y < <(header_icons)
-  # System, then light, then dark.
-  click_at "$theme_x" "$theme_y"
-  click_at "$theme_x" "$theme_y"
-  dark() { shot "$case" && [ "$(probe scheme "$SHOT")" = dark ]; }
-  wait_until 10 dark || fail "$case: the theme did not change"
+  dark_theme_by_button "$case" || fail "$case: the theme did not change"
   if [ -n "$expect" ]; then
     SETTINGS=$expect
     wait_until 10 settings_is $'{\n  "locale": "en",\n  "themeMode": "dark"\n}' ||

@@ -50,13 +50,7 @@ fi
 start_app LANG=en_US.UTF-8 FONTCONFIG_FILE="$E2E_OUT/no-fonts.conf"
 focus_window "$WINDOW"
 rest_pointer
-shot header
-read -r theme_x theme_y < <(header_icons)
-# System, then light, then dark.
-click_at "$theme_x" "$theme_y"
-click_at "$theme_x" "$theme_y"
-dark() { shot no-fonts && [ "$(probe scheme "$SHOT")" = dark ]; }
-wait_until 10 dark || fail "without fonts the theme did not change"
+dark_theme_by_button no-fonts || fail "without fonts the theme did not change"
 xkey keydown 38
 xkey keyup 38
 tested() { looks_are untested keyA tested; }

@@ -73,6 +73,19 @@ header_icons() {
     while read -r x0 y0 x1 y1; do echo $(((x0 + x1) / 2)) $(((y0 + y1) / 2)); done
 }
 
+# dark_theme_by_button NAME: two presses of the theme button take the system
+# theme of a light screen to light, then dark; true once the screen, saved
+# as NAME, shows the dark scheme.
+dark_theme_by_button() {
+  local theme_x theme_y
+  shot header
+  read -r theme_x theme_y < <(header_icons)
+  click_at "$theme_x" "$theme_y"
+  click_at "$theme_x" "$theme_y"
+  wait_until 10 shows_scheme "$1" dark
+}
+shows_scheme() { shot "$1" && [ "$(probe scheme "$SHOT")" = "$2" ]; }
+
 # The X keycode of a board key.
 keycode() { awk -v id="$1" '$1 == id { print $2 }' "$E2E_KEYCODES"; }
 
