@@ -64,10 +64,12 @@ KeyTimes timeKeys(Display* display, Window window, DamageWatch& watch, KeySender
       sender.send(keycode, press);
       XFlush(display);
       const auto damaged = watch.waitAfter(serial, sent + patience);
+      const std::string event = std::to_string(keycode) + (press ? ":down" : ":up");
       if (!damaged) {
-        times.silent.push_back(std::to_string(keycode) + (press ? ":down" : ":up"));
+        times.silent.push_back(event);
         continue;
       }
+      times.events.push_back("#" + std::to_string(2 * i + (press ? 0 : 1)) + " " + event);
       times.latenciesMs.push_back(
           std::chrono::duration<double, std::milli>(*damaged - sent).count());
       times.areas.push_back(watch.settle(quiet, Clock::now() + patience).area);
@@ -94,6 +96,18 @@ void printKeyTimes(const KeyTimes& times) {
   std::sort(areas.begin(), areas.end());
   std::printf("key to pixels: median %.2f ms, p99 %.2f ms, max %.2f ms\n",
               percentile(latencies, 0.5), percentile(latencies, 0.99), latencies.back());
+  // Which events make the tail: first presses of a key, certain keys, a period.
+  std::vector<size_t> slowest(times.latenciesMs.size());
+  std::iota(slowest.begin(), slowest.end(), size_t{0});
+  std::sort(slowest.begin(), slowest.end(),
+            [&](size_t a, size_t b) { return times.latenciesMs[a] > times.latenciesMs[b]; });
+  slowest.resize(std::max<size_t>(1, slowest.size() / 100));
+  std::sort(slowest.begin(), slowest.end());
+  std::printf("slowest key events (1%%):");
+  for (size_t i : slowest) {
+    std::printf(" %s %.2f ms;", times.events[i].c_str(), times.latenciesMs[i]);
+  }
+  std::printf("\n");
   const long total = std::accumulate(areas.begin(), areas.end(), 0L);
   std::printf("damaged pixels per key event: median %ld, min %ld, max %ld, mean %ld\n",
               percentile(areas, 0.5), areas.front(), areas.back(),

@@ -32,6 +32,8 @@ struct KeyTimes {
   std::vector<std::string> silent;
   std::vector<double> latenciesMs;
   std::vector<long> areas;
+  // Which event each latency is of: its number in the run and KEYCODE:down|up.
+  std::vector<std::string> events;
 };
 
 // Presses and releases `presses` keys, cycling through the keycodes, each
