@@ -8,6 +8,7 @@
 #include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/di/event_log_shown_controller.h"
 #include "tester/src/ui/home_view/board_area.h"
+#include "tester/src/ui/home_view/event_log_view.h"
 #include "tester/tests/screen_harness.h"
 #include "toolkit/async/task_queue.h"
 #include "toolkit/material/widgets/tooltip.h"
@@ -182,6 +183,23 @@ TEST_F(DiagnosticsBoardTest, TheLogUnderTheBoardShowsTheNewestEventFirst) {
     EXPECT_EQ(texts, expected[row]) << "row " << row;
   }
   EXPECT_EQ(screen.canvas().findText("chatter")->color, ui::Color(colors().error));
+}
+
+// Keys that never pause: once events have waited the longest delay, the
+// next key's frame still paints only what the key changed, and the rows
+// follow in the frame right after it.
+TEST_F(DiagnosticsBoardTest, EventsThatWaitedLongestFollowInTheFrameAfterTheKeys) {
+  press(keyA, 40ms, 100ms);
+  ASSERT_TRUE(logCaughtUp());
+  press(keyS, 40ms, 0ms);
+  screen.view().advance(EventLogView::longestDelay);
+  screen.key(KeyKind::down, keyA);
+  for (const PaintOp* op : screen.view().drawn().ofKind(OpKind::text)) EXPECT_NE(op->text, "0x16");
+  EXPECT_EQ(screen.canvas().findText("0x16"), nullptr);
+  uiThread.runPending();
+  ASSERT_TRUE(screen.view().frameRequested());
+  screen.pump();
+  EXPECT_NE(screen.canvas().findText("0x16"), nullptr);
 }
 
 // A key adds events that wait to be shown and keeps the rows as they were

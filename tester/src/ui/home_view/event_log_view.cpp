@@ -7,6 +7,7 @@
 #include "frame/src/ui/widgets/section_header.h"
 #include "tester/src/ui/home_view/key_figures.h"
 #include "toolkit/async/ui_thread.h"
+#include "toolkit/binding/view.h"
 #include "toolkit/layout/divider.h"
 #include "toolkit/layout/flex.h"
 #include "toolkit/layout/lazy_list.h"
@@ -72,12 +73,16 @@ void EventLogViewState::didUpdateWidget(const EventLogView&) {
   // A reset empties the log at once.
   if (&keys() != shownKeys_) return showAll();
   if (logged() == shown_) return;
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = context().view().frameTime();
   if (!waitingSince_) waitingSince_ = now;
-  if (now - *waitingSince_ >= EventLogView::longestDelay) return showAll();
+  // Overdue events still leave the key's frame to its caps and panel: they
+  // follow in a frame of their own.
+  const auto delay = now - *waitingSince_ >= EventLogView::longestDelay
+                         ? std::chrono::milliseconds(0)
+                         : EventLogView::pause;
   const int request = ++request_;
   std::weak_ptr<EventLogViewState*> self = self_;
-  ui::postToUiThreadAfter(EventLogView::pause, [self, request] {
+  ui::postToUiThreadAfter(delay, [self, request] {
     if (const auto alive = self.lock()) (*alive)->shownAfterPause(request);
   });
 }

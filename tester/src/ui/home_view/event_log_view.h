@@ -8,6 +8,7 @@
 #include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/key_layouts.h"
+#include "toolkit/binding/view.h"
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/widgets/stateful.h"
 
@@ -69,7 +70,7 @@ class EventLogViewState : public ui::State<EventLogView> {
   Shown built_;
   std::optional<ui::Theme> builtTheme_;
   ui::Widget builtWidget_;
-  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
+  std::optional<ui::TimePoint> waitingSince_;
   int request_ = 0;
   std::shared_ptr<EventLogViewState*> self_ = std::make_shared<EventLogViewState*>(this);
 };
