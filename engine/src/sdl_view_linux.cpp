@@ -70,10 +70,12 @@ SdlView::SdlView(SDL_Window* window, CairoRenderer& renderer)
     // SDL's own key events would only take room in its queue.
     SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
     SDL_EventState(SDL_KEYUP, SDL_IGNORE);
+    SDL_SetEventFilter(admitEvent, this);
   }
 }
 
 SdlView::~SdlView() {
+  if (serverKeysWindow_) SDL_SetEventFilter(nullptr, nullptr);
   disarmTimer();
   for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
   if (timerStarted_) SDL_QuitSubSystem(SDL_INIT_TIMER);
@@ -151,7 +153,11 @@ bool SdlView::handleEvent(const SDL_Event& event) {
       // Closing stays the host's business.
       return event.window.event != SDL_WINDOWEVENT_CLOSE;
     case SDL_SYSWMEVENT:
-      if (serverKeysWindow_ && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+      if (ServerKeyRuns::isKey(event)) {
+        serverKeyRuns_.takeRun([this](const XEvent& key) {
+          handleKey(serverKeys_.translate(key, *serverKeysWindow_));
+        });
+      } else if (serverKeysWindow_ && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
         handleKey(serverKeys_.translate(event.syswm.msg->msg.x11.event, *serverKeysWindow_));
       }
       return false;
@@ -217,6 +223,14 @@ void SdlView::handleWindowEvent(const SDL_WindowEvent& event) {
     default:
       break;
   }
+}
+
+// SDL asks while it pumps the window's events on the loop's thread, and also
+// on any thread that wakes the loop.
+int SdlView::admitEvent(void* view, SDL_Event* event) {
+  SdlView& self = *static_cast<SdlView*>(view);
+  if (SDL_ThreadID() != self.pumpThread_) return 1;
+  return self.serverKeyRuns_.admit(*event) ? 1 : 0;
 }
 
 void SdlView::handleKey(const std::optional<KeyEvent>& key) {

@@ -8,6 +8,7 @@
 #include "cairo_renderer_linux.h"
 #include "engine_core.h"
 #include "key_events_linux.h"
+#include "server_key_runs_linux.h"
 #include "view_platform.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ class SdlView : public ViewPlatform {
  private:
   void handleWindowEvent(const SDL_WindowEvent& event);
   void handleKey(const std::optional<KeyEvent>& key);
+  static int admitEvent(void* view, SDL_Event* event);
 
   SDL_Window* window_;
   uint32_t windowId_;
@@ -54,6 +56,9 @@ class SdlView : public ViewPlatform {
   // The X window, when keys come from the X server's own events.
   std::optional<unsigned long> serverKeysWindow_;
   ServerKeyEvents serverKeys_;
+  ServerKeyRuns serverKeyRuns_;
+  // The thread that pumps SDL's events, whose events keep their order.
+  SDL_threadID pumpThread_ = SDL_ThreadID();
   SdlKeyEvents sdlKeys_;
 };
 
