@@ -12,7 +12,7 @@ namespace {
 // Roboto, the type the interface is designed in, covers Latin and Cyrillic;
 // DejaVu Sans the symbols it lacks, WenQuanYi Micro Hei kana, hanzi and Hangul.
 constexpr const char* defaultFamily = "Roboto,DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
-constexpr size_t keptLayouts = 512;
+constexpr size_t keptLayouts = 2048;
 
 PangoAlignment pangoAlignment(EngineTextAlign align) {
   switch (align) {
