@@ -145,14 +145,17 @@ void EngineCore::armTimerForNextDue() {
 
 void EngineCore::render() {
   frameRequested_ = false;
-  lastFrame_ = now_();
+  const Clock::time_point started = now_();
   const bool presented =
       platform_.drawFrame(devicePixelRatio_, [this](EngineCanvas* canvas, double w, double h) {
         viewSize_.emplace(w, h);
         if (module_.frame) module_.frame(module_.module, canvas, w, h, devicePixelRatio_);
       });
   renderer_.endFrame();
+  // A frame that showed nothing, such as one before the module has a view,
+  // holds back no frame after it.
   if (!presented) return;
+  lastFrame_ = started;
   if (auto callback = std::exchange(nextFrameCallback_, nullptr)) callback(nextFrameData_);
 }
 

@@ -151,6 +151,19 @@ TEST_F(EngineCoreTest, FramesArePacedAndTheNextFrameCallbackWaitsForAPresentedOn
   EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(EngineCoreTest, AFrameThatPresentedNothingDoesNotHoldBackTheNext) {
+  platform_.presents = false;
+  core_.requestFrame();
+  core_.onWake();
+  EXPECT_FALSE(platform_.timer.has_value());
+
+  fakeTime += milliseconds(1);
+  platform_.presents = true;
+  core_.requestFrame();
+  core_.onWake();
+  EXPECT_EQ(log_.events, (std::vector<std::string>{"frame 400x300 @2", "frame 400x300 @2"}));
+}
+
 TEST_F(EngineCoreTest, ReloadedFontsMakeTheModulePaintItsWholeView) {
   core_.reloadFonts();
   EXPECT_TRUE(log_.events.empty()) << "no view painted yet";
