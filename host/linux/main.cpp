@@ -2,6 +2,7 @@
 // runs the event loop until the window is closed, and exits with 0, or with
 // 1 when the window or the engine cannot be created.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <clocale>
 #include <cstdio>
@@ -13,6 +14,9 @@
 #include "view_host_window.h"
 
 int main(int argc, char** argv) {
+  // One heap for every thread: SDL's and the settings store's threads
+  // allocate little, and a heap of their own would keep its pages for each.
+  mallopt(M_ARENA_MAX, 1);
   // Without it, window titles outside ASCII come out garbled.
   std::setlocale(LC_ALL, "");
   // Without a display SDL would fall back to its offscreen driver and run
