@@ -1,7 +1,9 @@
 #include "toolkit/painting/display_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace ui {
@@ -20,9 +22,19 @@ size_t mix(size_t seed, size_t value) {
   return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
+template <class T>
+size_t hashValue(const T& value) {
+  return std::hash<T>{}(value);
+}
+
+// std::hash<double> runs a byte-wise hash over each value, the largest
+// single cost of recording a frame; the value's bits hash as well.
+// Adding zero makes -0 and +0, which compare equal, hash alike.
+size_t hashValue(double value) { return std::bit_cast<uint64_t>(value + 0.0); }
+
 template <class... T>
 size_t hashOf(size_t seed, const T&... values) {
-  ((seed = mix(seed, std::hash<T>{}(values))), ...);
+  ((seed = mix(seed, hashValue(values))), ...);
   return seed;
 }
 

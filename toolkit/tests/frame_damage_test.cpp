@@ -52,6 +52,14 @@ TEST(FrameDamage, DamagesTheBoundsOfWhatChangedOnWholeDevicePixels) {
          c.fill({10, 10, 20, 20}, 4, red);
        },
        {}},
+      {"a fill moved from -0 to +0, which are the same place",
+       [](Canvas& c) {
+         c.fill({-0.0, 10, 20, 20}, 4, red);
+       },
+       [](Canvas& c) {
+         c.fill({0.0, 10, 20, 20}, 4, red);
+       },
+       {}},
       {"one fill of two changes colour",
        [](Canvas& c) {
          c.fill({0, 0, 40, 40}, 0, red);
