@@ -111,6 +111,9 @@ bool SdlView::drawFrame(double devicePixelRatio, const PaintFrame& paint) {
                       surface->pitch, devicePixelRatio, paint);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!frame.painted) return false;
+  // The X server drops what a hidden window is sent, and the first frame is
+  // painted before the window shows: it is presented whole as it is shown.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN) return true;
   if (!frame.damage) {
     SDL_UpdateWindowSurface(window_);
   } else if (!frame.damage->empty()) {

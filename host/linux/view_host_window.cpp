@@ -31,9 +31,9 @@ bool ViewHostWindow::open(const char* title, int x, int y, int width, int height
 void ViewHostWindow::reveal(void* window) {
   SDL_Window* shown = static_cast<ViewHostWindow*>(window)->window_;
   SDL_ShowWindow(shown);
-  // The X server dropped the frame presented while the window was hidden.
-  // The surface still holds it: it goes on the screen now rather than at the
-  // window's first expose event, which waits behind the module's queued work.
+  // The frame was painted into the surface while the window was hidden: it
+  // goes on the screen now rather than at the window's first expose event,
+  // which waits behind the module's queued work.
   SDL_UpdateWindowSurface(shown);
 }
 
