@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest nlohmann-json3-dev libbenchmark-dev
   libsdl2-dev libcairo2-dev libpango1.0-dev libx11-dev libxtst-dev libxdamage-dev
   fonts-roboto-unhinted fonts-dejavu-core fonts-wqy-microhei fonts-material-design-icons-iconfont
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick openbox xclip
+  xvfb xdotool x11-utils x11-xkb-utils x11-xserver-utils imagemagick openbox xclip
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix librsvg2-bin icoutils
   wine wine64 fonts-wine libgl1-mesa-dri libglx-mesa0
 )
