@@ -15,14 +15,7 @@ rest_pointer
 # the pixels each key event changes; the whole window is 836000.
 "$PAINT_TIMER" keys "$WINDOW" 20 >"$E2E_OUT/paint_timer.txt" || fail "paint_timer failed"
 read -r median < <(awk '/damaged pixels per key event/ { sub(",", "", $7); print $7 }' "$E2E_OUT/paint_timer.txt")
-# Wine hands X the bounding box of all that a window drew since its last
-# flush, so from outside a cap and a panel line look like everything between
-# them; there the figure is only reported.
-if [ "$E2E_TARGET" = linux ]; then
-  ((median < 20000)) || fail "a key event repaints $median pixels: $(cat "$E2E_OUT/paint_timer.txt")"
-else
-  echo "key events under Wine: $(cat "$E2E_OUT/paint_timer.txt")"
-fi
+((median < 20000)) || fail "a key event repaints $median pixels: $(cat "$E2E_OUT/paint_timer.txt")"
 
 # Every board key alone, then in chords of three released in another order.
 mapfile -t codes < <(awk '!/^#/ { print $2 }' "$E2E_KEYCODES")

@@ -44,6 +44,13 @@ bool isAltF4(UINT message, WPARAM wparam, LPARAM lparam) {
   return message == WM_SYSKEYDOWN && wparam == VK_F4 && altHeld;
 }
 
+// Wine hands the X server one box around all that its windows drew since it
+// last did so, which it does when the thread waits for messages: a cap and a
+// panel line would go out with everything between them. A wait that returns
+// at once sends out each rectangle on its own; on Windows, whose compositor
+// takes the window's pixels itself, it only returns.
+void sendDrawnPixelsOut() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
+
 }  // namespace
 
 unsigned int monitorDpi(HMONITOR monitor) {
@@ -321,6 +328,7 @@ void Win32View::paint() {
     for (const RECT& area : rects) {
       BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, bufferDc_,
              area.left, area.top, SRCCOPY);
+      sendDrawnPixelsOut();
     }
   }
   EndPaint(window_, &paint);
