@@ -1,5 +1,6 @@
-// A whole frame of the home screen painted by Direct2D and DirectWrite at the
-// program's default size, with the renderer's caches new (cold) and warm.
+// The home screen painted by Direct2D and DirectWrite at the program's
+// default size: a whole frame with the renderer's caches new (cold) and warm,
+// and the frame after a key, which paints only what the key changed.
 // The Windows build has no Google Benchmark: this times N frames of each and
 // prints the fastest and the median.
 #include <windows.h>
@@ -42,17 +43,36 @@ class BackBuffer {
   HDC dc_;
 };
 
-// How long one whole frame took to paint, in milliseconds.
-double paintFrame(Direct2DRenderer& renderer, const ui::DisplayList& frame, HDC dc) {
-  const auto start = Clock::now();
-  renderer.paint(dc, width, height, 1, true, [&](EngineCanvas* canvas, double, double) {
-    frame.replay(renderer.canvasApi(), canvas);
-  });
-  GdiFlush();
-  const auto end = Clock::now();
-  renderer.endFrame();
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
+class Direct2DHome {
+ public:
+  // The module's last frame again, whole; returns milliseconds.
+  double paintWhole(Direct2DRenderer& renderer) {
+    const ui::DisplayList& frame = *home.screen().view().view().shownFrame();
+    return paint(renderer, true, [&](EngineCanvas* canvas, double, double) {
+      frame.replay(renderer.canvasApi(), canvas);
+    });
+  }
+  // The module's next frame, as the engine asks for it; returns milliseconds.
+  double paintNext(Direct2DRenderer& renderer) {
+    return paint(renderer, false, [&](EngineCanvas* canvas, double, double) {
+      home.screen().view().frameOnto(renderer.canvasApi(), canvas);
+    });
+  }
+
+  lumacet::BenchHome home{0};
+
+ private:
+  double paint(Direct2DRenderer& renderer, bool whole, const ViewPlatform::PaintFrame& frame) {
+    const auto start = Clock::now();
+    renderer.paint(buffer_.dc(), width, height, 1, whole, frame);
+    GdiFlush();
+    const auto end = Clock::now();
+    renderer.endFrame();
+    return std::chrono::duration<double, std::milli>(end - start).count();
+  }
+
+  BackBuffer buffer_;
+};
 
 void report(const char* name, std::vector<double> times) {
   std::ranges::sort(times);
@@ -67,18 +87,27 @@ void report(const char* name, std::vector<double> times) {
 int main(int argc, char** argv) {
   using namespace engine;
   const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  lumacet::BenchHome home(0);
-  const ui::DisplayList& frame = *home.screen().view().view().shownFrame();
-  BackBuffer buffer;
-  std::vector<double> cold, warm;
+  Direct2DHome home;
+  std::vector<double> cold, warm, key;
   for (int i = 0; i < frames; ++i) {
     Direct2DRenderer renderer(LUMACET_BENCH_FONTS);
-    cold.push_back(paintFrame(renderer, frame, buffer.dc()));
+    cold.push_back(home.paintWhole(renderer));
   }
   Direct2DRenderer renderer(LUMACET_BENCH_FONTS);
-  paintFrame(renderer, frame, buffer.dc());
-  for (int i = 0; i < frames; ++i) warm.push_back(paintFrame(renderer, frame, buffer.dc()));
+  home.paintWhole(renderer);
+  for (int i = 0; i < frames; ++i) warm.push_back(home.paintWhole(renderer));
+  // Everything between a key's arrival and its pixels but their presenting;
+  // the log's frame once the keys pause is not timed.
+  for (int i = 0; i < frames; ++i) {
+    const auto start = Clock::now();
+    home.home.sendNextKey();
+    home.paintNext(renderer);
+    key.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    home.home.runUiTasks();
+    home.paintNext(renderer);
+  }
   report("cold", cold);
   report("warm", warm);
+  report("key", key);
   return 0;
 }
