@@ -32,7 +32,14 @@ for ((i = 0; i + 2 < ${#codes[@]}; i += 7)); do
   xkey keyup "${codes[i]}"
 done
 wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
-shot after-keys
+# A busy machine can leave the program still working through the chords.
+settled() {
+  shot settling
+  sleep 1
+  shot after-keys
+  cmp -s "$E2E_OUT/settling.ppm" "$SHOT"
+}
+wait_until 60 settled || fail "the window still changes long after the keys"
 after_keys=$SHOT
 
 # A new size repaints the whole window; the old size then repaints it again.
