@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "glow_masks_windows.h"
-#include "text_layouts_windows.h"
+#include "text_bitmaps_windows.h"
 
 namespace engine {
 
@@ -162,8 +162,7 @@ void Replay::run(const EngineCanvas::Command& command) {
       canvas_.glows->draw(target, command.area, command.colors[0], v[0], v[1]);
       break;
     case Op::text:
-      brush->SetColor(colorOf(command.colors[0]));
-      canvas_.text->draw(target, brush, command.text, v[0], v[1]);
+      canvas_.text->draw(target, command.text, v[0], v[1], command.colors[0]);
       break;
   }
 }

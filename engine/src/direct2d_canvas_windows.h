@@ -7,7 +7,7 @@
 namespace engine {
 
 class GlowMasks;
-class TextLayouts;
+class TextBitmaps;
 
 // What a recorded frame is drawn with: a render target between BeginDraw and
 // EndDraw, its transform set to where the frame's origin lands.
@@ -15,7 +15,7 @@ struct Direct2DCanvas {
   ID2D1Factory* factory;
   ID2D1RenderTarget* target;
   ID2D1SolidColorBrush* brush;
-  TextLayouts* text;
+  TextBitmaps* text;
   GlowMasks* glows;
 };
 

@@ -16,6 +16,7 @@ Direct2DRenderer::Direct2DRenderer(const std::filesystem::path& fontsFolder) : t
 
 void Direct2DRenderer::makeTarget() {
   glows_.clear();
+  textBitmaps_.clear();
   brush_.Reset();
   target_.Reset();
   // Device pixels at 96 DPI: the canvas scales to the view's pixel ratio
@@ -28,7 +29,6 @@ void Direct2DRenderer::makeTarget() {
       FAILED(target_->CreateSolidColorBrush(D2D1::ColorF(0, 0, 0), &brush_))) {
     throw std::runtime_error("Cannot create a Direct2D render target");
   }
-  target_->SetTextAntialiasMode(D2D1_TEXT_ANTIALIAS_MODE_GRAYSCALE);
 }
 
 const EngineCanvasApi& Direct2DRenderer::canvasApi() const { return recordingCanvasApi(); }
@@ -39,10 +39,14 @@ EngineTextMetrics Direct2DRenderer::measureText(const EngineTextSpec& spec) {
 
 void Direct2DRenderer::endFrame() {
   text_.endFrame();
+  textBitmaps_.endFrame();
   glows_.endFrame();
 }
 
-void Direct2DRenderer::reloadFonts() { text_.reloadFonts(); }
+void Direct2DRenderer::reloadFonts() {
+  textBitmaps_.clear();
+  text_.reloadFonts();
+}
 
 PaintedFrame Direct2DRenderer::paint(HDC dc, int width, int height, double devicePixelRatio,
                                      bool wholeFrame, const ViewPlatform::PaintFrame& paintFrame) {
@@ -54,7 +58,7 @@ PaintedFrame Direct2DRenderer::paint(HDC dc, int width, int height, double devic
     changed = pixelRectsOf(frame.damage->data(), static_cast<int>(frame.damage->size()),
                            devicePixelRatio, 0, 0, width, height);
   }
-  const Direct2DCanvas canvas{factory_.Get(), target_.Get(), brush_.Get(), &text_, &glows_};
+  const Direct2DCanvas canvas{factory_.Get(), target_.Get(), brush_.Get(), &textBitmaps_, &glows_};
   const auto ratio = static_cast<float>(devicePixelRatio);
   // Each rectangle is a render target of its own size: Direct2D's clips
   // cannot join rectangles, and the pixels around them stay as they are.

@@ -11,6 +11,7 @@
 #include "glow_masks_windows.h"
 #include "pixel_rects.h"
 #include "renderer.h"
+#include "text_bitmaps_windows.h"
 #include "text_layouts_windows.h"
 #include "view_platform.h"
 
@@ -48,6 +49,7 @@ class Direct2DRenderer : public Renderer {
   Microsoft::WRL::ComPtr<ID2D1DCRenderTarget> target_;
   Microsoft::WRL::ComPtr<ID2D1SolidColorBrush> brush_;
   TextLayouts text_;
+  TextBitmaps textBitmaps_{text_};
   GlowMasks glows_;
 };
 

@@ -220,12 +220,12 @@ ComPtr<IDWriteTextLayout> TextLayouts::layEllipsized(const std::wstring& text,
   return candidate(low);
 }
 
-TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
+TextLayouts::Laid TextLayouts::build(const EngineTextSpec& spec) const {
   const std::wstring text = wideFromUtf8(spec.text ? spec.text : "");
   const ComPtr<IDWriteTextFormat> textFormat = format(spec);
   ComPtr<IDWriteTextLayout> layout = lay(text, textFormat.Get(), spec);
   std::vector<DWRITE_LINE_METRICS> lines = lineMetrics(layout.Get());
-  Entry entry{nullptr, {}, -1};
+  Laid entry{nullptr, {}, -1};
   if (spec.max_lines > 0 && static_cast<int>(lines.size()) > spec.max_lines) {
     entry.metrics.truncated = 1;
     if (spec.ellipsis) {
@@ -255,40 +255,8 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
   return entry;
 }
 
-const TextLayouts::Entry& TextLayouts::entry(const EngineTextSpec& spec) {
+const TextLayouts::Laid& TextLayouts::laid(const EngineTextSpec& spec) {
   return entries_.get(textSpecKey(spec), [&] { return build(spec); });
-}
-
-EngineTextMetrics TextLayouts::measure(const EngineTextSpec& spec) { return entry(spec).metrics; }
-
-IDWriteTextLayout* TextLayouts::layout(const EngineTextSpec& spec) {
-  return entry(spec).layout.Get();
-}
-
-// Wine draws text under a scaled transform with pixels that depend on the
-// render target's size, so a damaged rectangle would not match the whole
-// frame: text is laid out at the size it is drawn and drawn unscaled.
-void TextLayouts::draw(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush,
-                       const EngineTextSpec& spec, double x, double y) {
-  D2D1_MATRIX_3X2_F transform;
-  target->GetTransform(&transform);
-  const double scale = transform._11;
-  EngineTextSpec drawnSpec = spec;
-  drawnSpec.size *= scale;
-  drawnSpec.letter_spacing *= scale;
-  if (spec.max_width >= 0) drawnSpec.max_width *= scale;
-  const Entry& drawn = entry(drawnSpec);
-  const auto origin = D2D1::Point2F(static_cast<float>(x * scale + transform._31),
-                                    static_cast<float>(y * scale + transform._32));
-  target->SetTransform(D2D1::Matrix3x2F::Identity());
-  if (drawn.visibleHeight >= 0) {
-    target->PushAxisAlignedClip(D2D1::RectF(origin.x - unbounded, origin.y, origin.x + unbounded,
-                                            origin.y + static_cast<float>(drawn.visibleHeight)),
-                                D2D1_ANTIALIAS_MODE_PER_PRIMITIVE);
-  }
-  target->DrawTextLayout(origin, drawn.layout.Get(), brush);
-  if (drawn.visibleHeight >= 0) target->PopAxisAlignedClip();
-  target->SetTransform(transform);
 }
 
 void TextLayouts::endFrame() { entries_.endFrame(); }

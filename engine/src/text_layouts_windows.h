@@ -1,6 +1,5 @@
 #pragma once
 
-#include <d2d1.h>
 #include <dwrite_3.h>
 #include <wrl/client.h>
 
@@ -26,25 +25,25 @@ class TextLayouts {
   // Throws std::runtime_error when DirectWrite is not there.
   explicit TextLayouts(const std::filesystem::path& fontsFolder);
 
-  EngineTextMetrics measure(const EngineTextSpec& spec);
-  void draw(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush, const EngineTextSpec& spec,
-            double x, double y);
-  // Forgets the layouts that the frame just drawn did not use.
-  void endFrame();
-  // Starts over with the fonts installed now.
-  void reloadFonts();
-  // The layout of spec, for inspection.
-  IDWriteTextLayout* layout(const EngineTextSpec& spec);
-
- private:
-  struct Entry {
+  // A spec's layout, laid out once and kept while frames use it.
+  struct Laid {
     ComPtr<IDWriteTextLayout> layout;
     EngineTextMetrics metrics;
     double visibleHeight;  // < 0: all lines are visible
   };
 
-  const Entry& entry(const EngineTextSpec& spec);
-  Entry build(const EngineTextSpec& spec) const;
+  EngineTextMetrics measure(const EngineTextSpec& spec) { return laid(spec).metrics; }
+  const Laid& laid(const EngineTextSpec& spec);
+  // The layout of spec, for inspection.
+  IDWriteTextLayout* layout(const EngineTextSpec& spec) { return laid(spec).layout.Get(); }
+  IDWriteFactory3* factory() const { return factory_.Get(); }
+  // Forgets the layouts that the frame just drawn did not use.
+  void endFrame();
+  // Starts over with the fonts installed now.
+  void reloadFonts();
+
+ private:
+  Laid build(const EngineTextSpec& spec) const;
   ComPtr<IDWriteTextFormat> format(const EngineTextSpec& spec) const;
   ComPtr<IDWriteTextLayout> lay(std::wstring_view text, IDWriteTextFormat* format,
                                 const EngineTextSpec& spec) const;
@@ -57,7 +56,7 @@ class TextLayouts {
   ComPtr<IDWriteFontCollection> systemFonts_;
   ComPtr<IDWriteFontFallback> fallback_;
   std::wstring defaultFamily_;
-  FrameStampedCache<std::string, Entry> entries_;
+  FrameStampedCache<std::string, Laid> entries_;
 };
 
 }  // namespace engine
