@@ -170,6 +170,28 @@ TEST_F(Direct2DRendererTest, ADamagedRectangleRepaintsTextAsTheWholeFrame) {
   }
 }
 
+// Text keeps its colour wherever it is drawn again, and the lines past a
+// limit without an ellipsis stay hidden.
+TEST_F(Direct2DRendererTest, TextKeepsItsColourAndHidesLinesPastItsLimit) {
+  const EngineTextSpec lines{"MMM MMM MMM", nullptr, 20, 700, 0, 0, 50, 1, 0, {}};
+  for (EngineColor color : {0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u}) {
+    paint(1, true, [&](EngineCanvas* canvas, double w, double h) {
+      api_.fill(canvas, {{0, 0, w, h}, 0}, 0xFFFFFFFF);
+      api_.text(canvas, &lines, 10, 10, color);
+      api_.text(canvas, &lines, 110.5, 10.25, color);
+    });
+    for (int left : {10, 110}) {
+      EXPECT_GT(countNot(0xFFFFFF, left, 10, left + 50, 38), 20);
+      EXPECT_EQ(countNot(0xFFFFFF, left, 40, left + 50, height), 0) << "left " << left;
+      int inColour = 0;
+      for (int y = 10; y < 38; ++y) {
+        for (int x = left; x < left + 50; ++x) inColour += pixel(x, y) == (color & 0xFFFFFF);
+      }
+      EXPECT_GT(inColour, 10) << std::hex << color;
+    }
+  }
+}
+
 TEST_F(Direct2DRendererTest, ClipsNestAndRestore) {
   paint(1, true, [&](EngineCanvas* canvas, double w, double h) {
     api_.fill(canvas, {{0, 0, w, h}, 0}, 0xFF000080);
