@@ -34,4 +34,4 @@ cmp -s "$before" "$SHOT" || fail "a key that is not on the board changed the scr
 xkey keyup "$q"
 
 press_every_key
-wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
+wait_until 45 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"

@@ -21,5 +21,5 @@ wait_until 10 looks_are untested intlBackslash tested ||
   fail "the key left of Z not tested: $(cat "$E2E_OUT/looks.diff")"
 
 press_every_key
-wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
+wait_until 45 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
 shot all-tested

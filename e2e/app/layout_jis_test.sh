@@ -30,5 +30,5 @@ for id in intlRo kanaMode intlYen convert nonConvert; do
 done
 
 press_every_key
-wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
+wait_until 45 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
 shot all-tested

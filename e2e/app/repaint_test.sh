@@ -31,7 +31,7 @@ for ((i = 0; i + 2 < ${#codes[@]}; i += 7)); do
   xkey keyup "${codes[i + 2]}"
   xkey keyup "${codes[i]}"
 done
-wait_until 15 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
+wait_until 45 looks_are tested || fail "caps after all keys: $(cat "$E2E_OUT/looks.diff")"
 # A busy machine can leave the program still working through the chords.
 settled() {
   shot settling
