@@ -10,7 +10,7 @@ start_app
 focus_window "$WINDOW"
 # Off the caps, whose tooltips would cover others.
 rest_pointer
-looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
+wait_until 10 looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
 
 # Q held frames the foreign keys: the screen with Q held before them must
 # equal the screen with Q held again after them.

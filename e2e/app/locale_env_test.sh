@@ -8,7 +8,7 @@ wait_until 10 settings_is $'{\n  "locale": "fr"\n}' || fail "settings: $(cat "$S
 rest_pointer
 shot french
 french=$SHOT
-looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
+wait_until 10 looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
 stop_app
 
 # The stored language wins over the system's on the next start.

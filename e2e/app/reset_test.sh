@@ -6,7 +6,7 @@ start_display
 start_app
 focus_window "$WINDOW"
 rest_pointer
-looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
+wait_until 10 looks_are untested || fail "caps at start: $(cat "$E2E_OUT/looks.diff")"
 shot start
 start=$SHOT
 
