@@ -1,8 +1,10 @@
 #include "engine/module_abi.h"
 #include "frame/src/app/bootstrap.h"
 #include "frame/src/ui/theme.h"
+#include "tester/src/di/board_layout_controller.h"
 #include "tester/src/ui/home_view.h"
-#include "tester/src/ui/home_view/key.h"
+#include "tester/src/ui/idle_text_measure.h"
+#include "tester/src/ui/press_text_samples.h"
 #include "toolkit/binding/engine_binding.h"
 #include "toolkit/binding/view.h"
 
@@ -15,12 +17,14 @@ extern "C" ENGINE_MODULE_EXPORT int engine_module_main(const EngineServices* ser
   ui::installEngineBinding(*services, *callbacks);
   morvek::MorvekBootstrap::run(
       [](ui::BuildContext&) -> ui::Widget { return lumacet::LumacetHome(); })
-      // Once the window is shown: it then delays nothing.
+      // Once the window is shown, in idle time: the fonts a key's frame needs,
+      // fallbacks for the symbol caps too, load before a key brings them.
       .then([] {
         const ui::View& view = *ui::engineBinding().view();
-        for (const ui::TextRun& run : lumacet::capLookSamples(morvek::MorvekTheme::light())) {
-          view.measureText(run);
-        }
+        const ui::Theme theme = morvek::MorvekTheme::light();
+        const lumacet::KeyLayout& layout = *view.scope().read(lumacet::boardLayoutProvider);
+        lumacet::measureInIdleTasks(lumacet::pressTextSamples(theme, layout),
+                                    [&view](const ui::TextRun& run) { view.measureText(run); });
       });
   return 0;
 }

@@ -8,6 +8,8 @@
 
 #include "cairo_renderer_linux.h"
 #include "tester/bench/bench_home.h"
+#include "tester/src/di/board_layout_controller.h"
+#include "tester/src/ui/press_text_samples.h"
 
 namespace engine {
 namespace {
@@ -89,6 +91,43 @@ void BM_CairoKeyFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CairoKeyFrame)->Unit(benchmark::kMicrosecond);
+
+// Out of line for callgrind, as keyFrame.
+[[gnu::noinline]] void firstKeyFrame(CairoHome& cairoHome, CairoRenderer& renderer,
+                                     uint32_t usage) {
+  cairoHome.home.screen().view().key(ui::KeyKind::down, lumacet::keyboardPage(usage));
+  cairoHome.paintNext(renderer);
+}
+
+// A key's first frame after the first frame: it lays out texts and may need
+// faces (a symbol cap's fallback) that no frame before did, unless they were
+// measured in idle time before it, as the program does. Arguments: the key's
+// usage and whether they were.
+void BM_CairoFirstKeyFrame(benchmark::State& state) {
+  const auto usage = static_cast<uint32_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto cairoHome = std::make_unique<CairoHome>();
+    CairoRenderer renderer(LUMACET_BENCH_FONTS);
+    cairoHome->paintWhole(renderer);
+    if (state.range(1)) {
+      const ui::View& view = cairoHome->home.screen().view().view();
+      const auto& layout = *view.scope().read(lumacet::boardLayoutProvider);
+      for (const ui::TextRun& run :
+           lumacet::pressTextSamples(cairoHome->home.screen().theme(), layout)) {
+        renderer.measureText(run.spec());
+      }
+    }
+    state.ResumeTiming();
+    firstKeyFrame(*cairoHome, renderer, usage);
+  }
+}
+// Backspace (a symbol cap) and H; once per case, as in a run of the program.
+BENCHMARK(BM_CairoFirstKeyFrame)
+    ->ArgsProduct({{0x2A, 0x0B}, {0, 1}})
+    ->ArgNames({"usage", "warmed"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

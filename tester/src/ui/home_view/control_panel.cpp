@@ -30,9 +30,13 @@ std::string layoutNote(const KeyLayout& layout, const AppStrings& strings) {
                                layout.keyCount());
 }
 
+ui::TextStyle lastKeyNameStyle(const ui::Theme& theme) {
+  return theme.text.headlineSmall.withWeight(700);
+}
+
 ui::Widget lastKey(ui::BuildContext& context, const LumState& state, const KeyLayout& layout,
                    const AppStrings& strings, const ui::Theme& theme) {
-  const ui::TextStyle name = theme.text.headlineSmall.withWeight(700);
+  const ui::TextStyle name = lastKeyNameStyle(theme);
   const ui::TextStyle code =
       theme.text.bodySmall.withColor(theme.colors.outline).withFamily("monospace");
   if (!state.lastId) {
@@ -51,6 +55,16 @@ ui::Widget lastKey(ui::BuildContext& context, const LumState& state, const KeyLa
 }
 
 }  // namespace
+
+ui::TextRun lastKeyNamesSample(const ui::Theme& theme, const KeyLayout& layout) {
+  std::string names;
+  for (const KeyBlock& block : layout.blocks) {
+    for (const KeyRow& row : block) {
+      for (const KeySlot& slot : row) names.append(slot.label) += ' ';
+    }
+  }
+  return {names, lastKeyNameStyle(theme), {}};
+}
 
 ui::Widget ControlPanel::build(ui::BuildContext& context) const {
   const LumState& state = *context.watch(lumProvider);

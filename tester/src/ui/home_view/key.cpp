@@ -1,5 +1,6 @@
 #include "tester/src/ui/home_view/key.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -155,13 +156,23 @@ bool Key::describesSameAs(const ui::WidgetBase& other) const {
 
 double capFontSize(std::string_view label) { return utf16Length(label) <= 2 ? 13 : 10; }
 
-std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme) {
+std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme, std::span<const KeyBlock> blocks) {
+  // All labels of one font size in one text: each symbol's fallback face
+  // loads in the style of every look.
+  std::map<double, std::string> labelsBySize;
+  for (const KeyBlock& block : blocks) {
+    for (const KeyRow& row : block) {
+      for (const KeySlot& slot : row) {
+        if (!slot.label.empty()) labelsBySize[capFontSize(slot.label)].append(slot.label) += ' ';
+      }
+    }
+  }
   std::vector<ui::TextRun> samples{{"1", badgeStyle(theme), labelLayout}};
   for (const KeyStatus status :
        {KeyStatus::untested, KeyStatus::tested, KeyStatus::chattered, KeyStatus::held}) {
-    for (const std::string_view label : {"A", "Shift"}) {
-      samples.push_back(
-          {std::string(label), labelStyle(label, statusLook(status, theme), theme), labelLayout});
+    const CapLook look = statusLook(status, theme);
+    for (const auto& [size, labels] : labelsBySize) {
+      samples.push_back({labels, labelStyle("", look, theme).withSize(size), labelLayout});
     }
   }
   return samples;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -44,8 +45,9 @@ class Key : public ui::StatelessWidget {
 // 13 for labels of one or two UTF-16 code units, else 10.
 double capFontSize(std::string_view label);
 
-// A short and a long label in every cap look, and a chatter count: measuring
-// them loads the fonts of the looks before a key brings one.
-std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme);
+// The labels of the board's caps in every cap look, and a chatter count:
+// measuring them loads the fonts of the looks, fallbacks for symbols too,
+// before a key brings one.
+std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme, std::span<const KeyBlock> blocks);
 
 }  // namespace lumacet
