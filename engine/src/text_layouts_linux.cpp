@@ -12,7 +12,10 @@ namespace {
 // Roboto, the type the interface is designed in, covers Latin and Cyrillic;
 // DejaVu Sans the symbols it lacks, WenQuanYi Micro Hei kana, hanzi and Hangul.
 constexpr const char* defaultFamily = "Roboto,DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
-constexpr size_t keptLayouts = 2048;
+// A round of presses over the whole board makes about a thousand layouts
+// used in one frame (event times, key names, HID codes); the key's own must
+// last until the next round uses them again, which keeps them for good.
+constexpr size_t keptLayouts = 1280;
 
 PangoAlignment pangoAlignment(EngineTextAlign align) {
   switch (align) {
