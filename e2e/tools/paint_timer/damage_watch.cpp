@@ -56,6 +56,10 @@ std::optional<Clock::time_point> DamageWatch::waitAfter(unsigned long serial,
   XEvent event;
   while (nextEvent(display_, event, deadline)) {
     if (notifies(event, serial)) return Clock::now();
+    // A change made before the request (a frame the program had still to
+    // draw) leaves the damage non-empty, which would keep the server from
+    // telling of the next change: take it, so that the next one is told.
+    if (notifies(event, 0)) takeArea();
   }
   return std::nullopt;
 }
