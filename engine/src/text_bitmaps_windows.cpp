@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "glyph_run_sink_windows.h"
 #include "text_layouts_windows.h"
 #include "text_spec_key.h"
 
@@ -20,8 +21,8 @@ constexpr size_t keptBitmaps = 2048;
 constexpr int subpixels = 8;
 
 // Takes the glyph runs of a layout as DirectWrite draws it, each rendered
-// to grey coverage. Lives on the stack: its count of references is not kept.
-class GlyphCoverage : public IDWriteTextRenderer {
+// to grey coverage.
+class GlyphCoverage : public GlyphRunSink {
  public:
   explicit GlyphCoverage(IDWriteFactory2* factory) : factory_(factory) {}
 
@@ -48,42 +49,6 @@ class GlyphCoverage : public IDWriteTextRenderer {
     runs.push_back(analysis);
     return S_OK;
   }
-  // The program's texts have no underlines, strike-throughs or inline objects.
-  HRESULT STDMETHODCALLTYPE DrawUnderline(void*, FLOAT, FLOAT, const DWRITE_UNDERLINE*,
-                                          IUnknown*) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DrawStrikethrough(void*, FLOAT, FLOAT, const DWRITE_STRIKETHROUGH*,
-                                              IUnknown*) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DrawInlineObject(void*, FLOAT, FLOAT, IDWriteInlineObject*, BOOL, BOOL,
-                                             IUnknown*) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE IsPixelSnappingDisabled(void*, BOOL* disabled) override {
-    *disabled = FALSE;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetCurrentTransform(void*, DWRITE_MATRIX* transform) override {
-    *transform = {1, 0, 0, 1, 0, 0};
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetPixelsPerDip(void*, FLOAT* pixelsPerDip) override {
-    *pixelsPerDip = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDWritePixelSnapping) ||
-        id == __uuidof(IDWriteTextRenderer)) {
-      *object = static_cast<IDWriteTextRenderer*>(this);
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
  private:
   IDWriteFactory2* factory_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "glyph_run_sink_windows.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ EngineTextSpec textSpec(const char* text, const char* family = nullptr, double m
 }
 
 // Collects the glyphs a layout draws; glyph 0 is a font's "missing" box.
-class GlyphCollector : public IDWriteTextRenderer {
+class GlyphCollector : public GlyphRunSink {
  public:
   std::vector<UINT16> glyphs;
 
@@ -24,33 +26,6 @@ class GlyphCollector : public IDWriteTextRenderer {
     glyphs.insert(glyphs.end(), run->glyphIndices, run->glyphIndices + run->glyphCount);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE DrawUnderline(void*, FLOAT, FLOAT, const DWRITE_UNDERLINE*,
-                                          IUnknown*) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DrawStrikethrough(void*, FLOAT, FLOAT, const DWRITE_STRIKETHROUGH*,
-                                              IUnknown*) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DrawInlineObject(void*, FLOAT, FLOAT, IDWriteInlineObject*, BOOL, BOOL,
-                                             IUnknown*) override {
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE IsPixelSnappingDisabled(void*, BOOL* disabled) override {
-    *disabled = FALSE;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetCurrentTransform(void*, DWRITE_MATRIX* transform) override {
-    *transform = {1, 0, 0, 1, 0, 0};
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetPixelsPerDip(void*, FLOAT* pixels) override {
-    *pixels = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
 };
 
 std::vector<UINT16> glyphsOf(IDWriteTextLayout* layout) {
