@@ -97,6 +97,7 @@ void EngineCore::postTask(uint32_t delayMs, std::function<void()> task) {
 
 void EngineCore::requestFrame() {
   frameRequested_ = true;
+  if (handlingKey_) frameForKey_ = true;
   if (!wakePending_.exchange(true)) platform_.wake();
 }
 
@@ -126,15 +127,18 @@ EnginePluginRegistrar* EngineCore::registrar(const std::string& pluginName) {
 void EngineCore::onWake() {
   wakePending_ = false;
   for (auto& task : tasks_.takeDue(now_())) task();
-  if (frameRequested_ && now_() - lastFrame_ >= frameInterval) render();
+  if (frameRequested_ && now_() >= frameDue()) render();
   armTimerForNextDue();
+}
+
+EngineCore::Clock::time_point EngineCore::frameDue() const {
+  return (frameForKey_ ? lastKeyFrame_ : lastFrame_) + frameInterval;
 }
 
 void EngineCore::armTimerForNextDue() {
   std::optional<Clock::time_point> next = tasks_.nextDue();
   if (frameRequested_) {
-    const auto frameDue = lastFrame_ + frameInterval;
-    next = next ? std::min(*next, frameDue) : frameDue;
+    next = next ? std::min(*next, frameDue()) : frameDue();
   }
   if (next) {
     platform_.armTimer(std::max(Clock::duration::zero(), *next - now_()));
@@ -145,6 +149,7 @@ void EngineCore::armTimerForNextDue() {
 
 void EngineCore::render() {
   frameRequested_ = false;
+  const bool forKey = std::exchange(frameForKey_, false);
   const Clock::time_point started = now_();
   const bool presented =
       platform_.drawFrame(devicePixelRatio_, [this](EngineCanvas* canvas, double w, double h) {
@@ -156,11 +161,15 @@ void EngineCore::render() {
   // holds back no frame after it.
   if (!presented) return;
   lastFrame_ = started;
+  if (forKey) lastKeyFrame_ = started;
   if (auto callback = std::exchange(nextFrameCallback_, nullptr)) callback(nextFrameData_);
 }
 
 bool EngineCore::key(EngineKeyKind kind, uint32_t usage, double timeMs) {
-  return module_.key && module_.key(module_.module, kind, usage, timeMs) != 0;
+  handlingKey_ = true;
+  const bool handled = module_.key && module_.key(module_.module, kind, usage, timeMs) != 0;
+  handlingKey_ = false;
+  return handled;
 }
 
 void EngineCore::pointer(EnginePointerKind kind, EnginePointerButton button, double x, double y,

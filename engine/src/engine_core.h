@@ -69,6 +69,7 @@ class EngineCore {
  private:
   void render();
   void armTimerForNextDue();
+  Clock::time_point frameDue() const;
 
   ServiceHandle* serviceHandle_;  // deliberately never freed
   ViewPlatform& platform_;
@@ -83,7 +84,13 @@ class EngineCore {
   EngineModuleCallbacks module_{};
   double devicePixelRatio_;
   bool frameRequested_ = false;
+  // A key's frame waits only for the last key's frame, not for one that
+  // something else asked for (a follow-up of the event log, an animation):
+  // the pacing bounds storms of keys without making a single key late.
+  bool frameForKey_ = false;
+  bool handlingKey_ = false;
   Clock::time_point lastFrame_{};
+  Clock::time_point lastKeyFrame_{};
   std::optional<std::pair<double, double>> viewSize_;  // logical, of the last frame
   void (*nextFrameCallback_)(void*) = nullptr;
   void* nextFrameData_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,6 +49,7 @@ struct ModuleLog {
   const EngineServices* services = nullptr;
   std::vector<std::string> events;
   int answer = 0;
+  bool keysAskForFrames = false;
 };
 ModuleLog* moduleLog = nullptr;
 
@@ -64,6 +67,9 @@ int fakeEntry(const EngineServices* services, EngineModuleCallbacks* callbacks, 
   callbacks->key = [](void*, EngineKeyKind, uint32_t usage, double timeMs) {
     moduleLog->events.push_back("key " + std::to_string(usage) + " at " +
                                 std::to_string(int(timeMs)));
+    if (moduleLog->keysAskForFrames) {
+      moduleLog->services->request_frame(moduleLog->services->engine);
+    }
     return moduleLog->answer;
   };
   callbacks->pointer = [](void*, const EnginePointerEvent* event) {
@@ -149,6 +155,38 @@ TEST_F(EngineCoreTest, FramesArePacedAndTheNextFrameCallbackWaitsForAPresentedOn
   core_.onWake();
   EXPECT_EQ(log_.events.size(), 3u);
   EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(EngineCoreTest, AKeysFrameWaitsOnlyForTheLastKeysFrame) {
+  log_.keysAskForFrames = true;
+  const auto frames = [this] {
+    return std::count_if(log_.events.begin(), log_.events.end(),
+                         [](const std::string& event) { return event.starts_with("frame"); });
+  };
+  // A frame no key asked for, such as the event log's rows following a key.
+  core_.requestFrame();
+  core_.onWake();
+  fakeTime += milliseconds(5);
+  core_.key(ENGINE_KEY_DOWN, 0x00070004, 0);
+  core_.onWake();
+  EXPECT_EQ(frames(), 2) << "the key waited for a frame that was not a key's";
+
+  // Keys faster than the interval share frames: a storm stays paced.
+  fakeTime += milliseconds(5);
+  core_.key(ENGINE_KEY_UP, 0x00070004, 5);
+  core_.onWake();
+  EXPECT_EQ(frames(), 2);
+  ASSERT_TRUE(platform_.timer.has_value());
+  EXPECT_EQ(*platform_.timer, milliseconds(11));
+  fakeTime += *platform_.timer;
+  core_.onWake();
+  EXPECT_EQ(frames(), 3);
+
+  // Other frames still keep the interval after a key's.
+  core_.requestFrame();
+  core_.onWake();
+  EXPECT_EQ(frames(), 3);
+  EXPECT_EQ(*platform_.timer, milliseconds(16));
 }
 
 TEST_F(EngineCoreTest, AFrameThatPresentedNothingDoesNotHoldBackTheNext) {
