@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numeric>
 #include <thread>
+#include <utility>
 
 namespace paint_timer {
 
@@ -69,7 +70,12 @@ KeyTimes timeKeys(Display* display, Window window, DamageWatch& watch, KeySender
         times.silent.push_back(event);
         continue;
       }
-      times.events.push_back("#" + std::to_string(2 * i + (press ? 0 : 1)) + " " + event);
+      // Appended, not "#" + ...: g++ 12 warns falsely of overlapping copies there.
+      std::string numbered = "#";
+      numbered += std::to_string(2 * i + (press ? 0 : 1));
+      numbered += " ";
+      numbered += event;
+      times.events.push_back(std::move(numbered));
       times.latenciesMs.push_back(
           std::chrono::duration<double, std::milli>(*damaged - sent).count());
       times.areas.push_back(watch.settle(quiet, Clock::now() + patience).area);
