@@ -42,6 +42,8 @@ const fs::path& folder() {
   return path;
 }
 
+// Set up before the first store exists: a write that finishes quickly posts its
+// outcome at once, and a queue made later would never see it.
 ui::TaskQueue& uiThread() {
   static ui::TaskQueue* queue = [] {
     auto* made = new ui::TaskQueue;
@@ -76,6 +78,7 @@ std::string describe(const std::optional<nlohmann::ordered_json>& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  uiThread();
   const fs::path file = folder() / "settings.json";
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
