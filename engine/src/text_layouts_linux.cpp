@@ -40,6 +40,54 @@ int bottomOfLine(PangoLayout* layout, int lastLine) {
 
 }  // namespace
 
+// The glyphs that Pango's own renderer draws for layout, placed alike; false
+// when one of them has no font, which only Pango can draw (as a box).
+bool TextLayouts::placeGlyphs(PangoLayout* layout, std::vector<GlyphRun>& runs) {
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  bool placed = true;
+  do {
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(iter, nullptr, &line);
+    const int baseline = pango_layout_iter_get_baseline(iter);
+    int runX = line.x;
+    for (GSList* item = pango_layout_iter_get_line_readonly(iter)->runs; item && placed;
+         item = item->next) {
+      const auto* glyphItem = static_cast<const PangoGlyphItem*>(item->data);
+      const PangoGlyphString* glyphs = glyphItem->glyphs;
+      runX += glyphItem->start_x_offset;
+      cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(
+          reinterpret_cast<PangoCairoFont*>(glyphItem->item->analysis.font));
+      placed = font && cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS;
+      GlyphRun run{std::unique_ptr<cairo_scaled_font_t, FontUnref>(
+                       placed ? cairo_scaled_font_reference(font) : nullptr),
+                   {}};
+      run.glyphs.reserve(glyphs->num_glyphs);
+      const double runLeft = static_cast<double>(runX) / PANGO_SCALE;
+      const double runBaseline = static_cast<double>(baseline - glyphItem->y_offset) / PANGO_SCALE;
+      int glyphX = 0;
+      for (int i = 0; i < glyphs->num_glyphs && placed; ++i) {
+        const PangoGlyphInfo& glyph = glyphs->glyphs[i];
+        if (glyph.glyph == PANGO_GLYPH_EMPTY || glyph.glyph == (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) {
+          // Nothing to draw: an empty glyph, or a space no font has.
+        } else if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+          placed = false;
+        } else {
+          run.glyphs.push_back(
+              {glyph.glyph,
+               runLeft + static_cast<double>(glyphX + glyph.geometry.x_offset) / PANGO_SCALE,
+               runBaseline + static_cast<double>(glyph.geometry.y_offset) / PANGO_SCALE});
+        }
+        glyphX += glyph.geometry.width;
+      }
+      if (!run.glyphs.empty()) runs.push_back(std::move(run));
+      runX += pango_glyph_string_get_width(glyphItem->glyphs) + glyphItem->end_x_offset;
+    }
+  } while (placed && pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  if (!placed) runs.clear();
+  return placed;
+}
+
 TextLayouts::TextLayouts() : entries_(keptLayouts) { makeContext(); }
 
 void TextLayouts::makeContext() {
@@ -59,7 +107,7 @@ void TextLayouts::reloadFonts() {
   makeContext();
 }
 
-TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
+TextLayouts::Owned<PangoLayout> TextLayouts::layoutOf(const EngineTextSpec& spec) const {
   PangoLayout* layout = pango_layout_new(context_.get());
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, spec.family ? spec.family : defaultFamily);
@@ -90,10 +138,20 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
     pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
   }
   pango_layout_set_text(layout, spec.text ? spec.text : "", -1);
+  return Owned<PangoLayout>(layout);
+}
 
+TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
+  Owned<PangoLayout> owned = layoutOf(spec);
+  PangoLayout* layout = owned.get();
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
-  Entry entry{Owned<PangoLayout>(layout), {}, -1};
+  Entry entry{{},
+              {},
+              {},
+              -1,
+              static_cast<double>(logical.x) / PANGO_SCALE,
+              static_cast<double>(logical.width) / PANGO_SCALE};
   entry.metrics.width = static_cast<double>(logical.width) / PANGO_SCALE;
   // Pango spaces letters apart but leaves no space after the last one, which
   // the module counts as part of the text's width.
@@ -111,6 +169,7 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
     entry.metrics.line_count = spec.max_lines;
     entry.metrics.truncated = 1;
   }
+  if (!placeGlyphs(layout, entry.runs)) entry.layout = std::move(owned);
   return entry;
 }
 
@@ -120,22 +179,25 @@ const TextLayouts::Entry& TextLayouts::entry(const EngineTextSpec& spec) {
 
 EngineTextMetrics TextLayouts::measure(const EngineTextSpec& spec) { return entry(spec).metrics; }
 
-PangoLayout* TextLayouts::layout(const EngineTextSpec& spec) { return entry(spec).layout.get(); }
-
 void TextLayouts::draw(cairo_t* cairo, const EngineTextSpec& spec, double x, double y,
                        EngineColor color) {
   const Entry& drawn = entry(spec);
   cairo_save(cairo);
   if (drawn.visibleHeight >= 0) {
-    PangoRectangle logical;
-    pango_layout_get_extents(drawn.layout.get(), nullptr, &logical);
-    cairo_rectangle(cairo, x + static_cast<double>(logical.x) / PANGO_SCALE, y,
-                    static_cast<double>(logical.width) / PANGO_SCALE, drawn.visibleHeight);
+    cairo_rectangle(cairo, x + drawn.clipLeft, y, drawn.clipWidth, drawn.visibleHeight);
     cairo_clip(cairo);
   }
   setSourceColor(cairo, color);
-  cairo_move_to(cairo, x, y);
-  pango_cairo_show_layout(cairo, drawn.layout.get());
+  if (drawn.layout) {
+    cairo_move_to(cairo, x, y);
+    pango_cairo_show_layout(cairo, drawn.layout.get());
+  } else {
+    cairo_translate(cairo, x, y);
+    for (const GlyphRun& run : drawn.runs) {
+      cairo_set_scaled_font(cairo, run.font.get());
+      cairo_show_glyphs(cairo, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    }
+  }
   cairo_restore(cairo);
 }
 

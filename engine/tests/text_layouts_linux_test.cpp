@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app_fonts_linux.h"
 
@@ -36,17 +38,17 @@ class TextLayoutsTest : public ::testing::Test {
 TEST_F(TextLayoutsTest, EveryScriptOfTheProgramHasGlyphs) {
   for (const char* text : {"Keyboard tester", "Проверка клавиатуры", "键盘测试", "キーボード",
                            "키보드 테스트", "⌫ ☰ ← ↑ → ↓ −"}) {
-    PangoLayout* layout = layouts_.layout(textSpec(text));
-    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0) << text;
+    const auto layout = layouts_.layoutOf(textSpec(text));
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout.get()), 0) << text;
     EXPECT_GT(layouts_.measure(textSpec(text)).width, 10) << text;
   }
 }
 
 TEST_F(TextLayoutsTest, IconsComeFromTheShippedIconFont) {
   const auto spec = textSpec("\xee\x97\x92", "Material Icons");  // U+E5D2, the menu icon
-  PangoLayout* layout = layouts_.layout(spec);
-  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout), 0);
-  EXPECT_EQ(firstFontFamily(layout), "Material Icons");
+  const auto layout = layouts_.layoutOf(spec);
+  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout.get()), 0);
+  EXPECT_EQ(firstFontFamily(layout.get()), "Material Icons");
   EXPECT_NEAR(layouts_.measure(spec).width, 20, 0.5);
 }
 
@@ -139,10 +141,80 @@ TEST_F(TextLayoutsTest, InkStaysWithinAQuarterOfTheSizeAroundTheMeasuredBox) {
   }
 }
 
-TEST_F(TextLayoutsTest, SameSpecReusesItsLayout) {
-  PangoLayout* first = layouts_.layout(textSpec("cached", nullptr, 100));
-  EXPECT_EQ(layouts_.layout(textSpec("cached", nullptr, 100)), first);
-  EXPECT_NE(layouts_.layout(textSpec("cached", nullptr, 101)), first);
+TEST_F(TextLayoutsTest, SameSpecIsLaidOutOnce) {
+  layouts_.measure(textSpec("cached", nullptr, 100));
+  layouts_.measure(textSpec("cached", nullptr, 100));
+  EXPECT_EQ(layouts_.kept(), 1u);
+  layouts_.measure(textSpec("cached", nullptr, 101));
+  EXPECT_EQ(layouts_.kept(), 2u);
+}
+
+// The kept glyphs draw exactly what Pango draws of the same layout, at
+// fractional places and scales, in every way a text is laid out.
+TEST_F(TextLayoutsTest, DrawsThePixelsOfPangosOwnRenderer) {
+  struct Case {
+    const char* text;
+    const char* family;
+    double maxWidth;
+    EngineTextAlign align;
+    int maxLines;
+    bool ellipsis;
+    double letterSpacing, lineHeight;
+  };
+  const Case cases[] = {
+      {"Keyboard tester", nullptr, -1, ENGINE_TEXT_ALIGN_START, 0, false, 0, 0},
+      {"Проверка 键盘测试 キーボード 한국어 ⌫ ☰ ←", nullptr, -1, ENGINE_TEXT_ALIGN_START, 0, false,
+       0, 0},
+      {"\xee\x97\x92\xee\x85\x8a", "Material Icons", -1, ENGINE_TEXT_ALIGN_START, 0, false, 0, 0},
+      {"0x04", "monospace", -1, ENGINE_TEXT_ALIGN_START, 0, false, 0, 0},
+      {"one two three four five six seven", nullptr, 90, ENGINE_TEXT_ALIGN_CENTER, 0, false, 0,
+       1.4},
+      {"one two three four five six seven", nullptr, 90, ENGINE_TEXT_ALIGN_END, 2, false, 0, 0},
+      {"one two three four five six seven", nullptr, 90, ENGINE_TEXT_ALIGN_START, 2, true, 0, 0},
+      {"SPACED OUT", nullptr, -1, ENGINE_TEXT_ALIGN_START, 0, false, 1.5, 0},
+  };
+  constexpr int width = 320, height = 200;
+  for (const Case& c : cases) {
+    for (const double scale : {1.0, 1.5}) {
+      SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(scale));
+      EngineTextSpec spec = textSpec(c.text, c.family, c.maxWidth);
+      spec.align = c.align;
+      spec.max_lines = c.maxLines;
+      spec.ellipsis = c.ellipsis;
+      spec.letter_spacing = c.letterSpacing;
+      spec.line_height = c.lineHeight;
+      std::vector<unsigned char> kept, pango;
+      for (auto* pixels : {&kept, &pango}) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cairo = cairo_create(surface);
+        cairo_scale(cairo, scale, scale);
+        if (pixels == &kept) {
+          layouts_.draw(cairo, spec, 10.3, 20.7, 0xFF204060);
+        } else {
+          const auto layout = layouts_.layoutOf(spec);
+          if (c.maxLines > 0 && !c.ellipsis) {
+            // Pango shows every line: the lines past the limit are cut off.
+            const EngineTextMetrics metrics = layouts_.measure(spec);
+            PangoRectangle logical;
+            pango_layout_get_extents(layout.get(), nullptr, &logical);
+            cairo_rectangle(cairo, 10.3 + static_cast<double>(logical.x) / PANGO_SCALE, 20.7,
+                            static_cast<double>(logical.width) / PANGO_SCALE, metrics.height);
+            cairo_clip(cairo);
+          }
+          cairo_set_source_rgb(cairo, 0x20 / 255.0, 0x40 / 255.0, 0x60 / 255.0);
+          cairo_move_to(cairo, 10.3, 20.7);
+          pango_cairo_show_layout(cairo, layout.get());
+        }
+        cairo_destroy(cairo);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        pixels->assign(data, data + cairo_image_surface_get_stride(surface) * height);
+        cairo_surface_destroy(surface);
+      }
+      EXPECT_TRUE(std::any_of(pango.begin(), pango.end(), [](unsigned char v) { return v != 0; }));
+      EXPECT_TRUE(kept == pango);
+    }
+  }
 }
 
 }  // namespace
