@@ -2,6 +2,7 @@
 #include "frame/src/app/bootstrap.h"
 #include "frame/src/ui/theme.h"
 #include "tester/src/di/board_layout_controller.h"
+#include "tester/src/l10n/app_strings.h"
 #include "tester/src/ui/home_view.h"
 #include "tester/src/ui/idle_text_measure.h"
 #include "tester/src/ui/press_text_samples.h"
@@ -17,13 +18,14 @@ extern "C" ENGINE_MODULE_EXPORT int engine_module_main(const EngineServices* ser
   ui::installEngineBinding(*services, *callbacks);
   morvek::MorvekBootstrap::run(
       [](ui::BuildContext&) -> ui::Widget { return lumacet::LumacetHome(); })
-      // Once the window is shown, in idle time: the fonts a key's frame needs,
-      // fallbacks for the symbol caps too, load before a key brings them.
+      // Once the window is shown, in idle time: the texts a key's first frame
+      // needs, and their fonts, are laid out before a key brings them.
       .then([] {
         const ui::View& view = *ui::engineBinding().view();
         const ui::Theme theme = morvek::MorvekTheme::light();
         const lumacet::KeyLayout& layout = *view.scope().read(lumacet::boardLayoutProvider);
-        lumacet::measureInIdleTasks(lumacet::pressTextSamples(theme, layout),
+        const lumacet::AppStrings& strings = *view.scope().read(lumacet::appStringsProvider);
+        lumacet::measureInIdleTasks(lumacet::pressTextSamples(theme, layout, strings),
                                     [&view](const ui::TextRun& run) { view.measureText(run); });
       });
   return 0;

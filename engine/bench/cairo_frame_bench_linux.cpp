@@ -9,6 +9,7 @@
 #include "cairo_renderer_linux.h"
 #include "tester/bench/bench_home.h"
 #include "tester/src/di/board_layout_controller.h"
+#include "tester/src/l10n/app_strings.h"
 #include "tester/src/ui/press_text_samples.h"
 
 namespace engine {
@@ -113,8 +114,9 @@ void BM_CairoFirstKeyFrame(benchmark::State& state) {
     if (state.range(1)) {
       const ui::View& view = cairoHome->home.screen().view().view();
       const auto& layout = *view.scope().read(lumacet::boardLayoutProvider);
+      const auto& strings = *view.scope().read(lumacet::appStringsProvider);
       for (const ui::TextRun& run :
-           lumacet::pressTextSamples(cairoHome->home.screen().theme(), layout)) {
+           lumacet::pressTextSamples(cairoHome->home.screen().theme(), layout, strings)) {
         renderer.measureText(run.spec());
       }
     }

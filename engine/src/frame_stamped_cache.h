@@ -34,13 +34,16 @@ class FrameStampedCache {
   Value& get(const Key& key, Make&& make) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-      found = entries_.emplace(key, Entry{std::forward<Make>(make)(), frame_, false}).first;
-    } else if (found->second.lastFrame != frame_ && !found->second.reused) {
-      found->second.reused = true;
-      ++reused_;
+      return entries_.emplace(key, Entry{std::forward<Make>(make)(), frame_, false})
+          .first->second.value;
     }
-    found->second.lastFrame = frame_;
-    return found->second.value;
+    return use(found->second).value;
+  }
+
+  // The value of key, when kept; a use like get's.
+  Value* find(const Key& key) {
+    auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &use(found->second).value;
   }
 
   void endFrame() {
@@ -61,6 +64,15 @@ class FrameStampedCache {
     uint64_t lastFrame;
     bool reused;  // used in more than one frame
   };
+
+  Entry& use(Entry& entry) {
+    if (entry.lastFrame != frame_ && !entry.reused) {
+      entry.reused = true;
+      ++reused_;
+    }
+    entry.lastFrame = frame_;
+    return entry;
+  }
 
   using Entries = std::map<Key, Entry>;
   using At = typename Entries::iterator;

@@ -141,7 +141,40 @@ TextLayouts::Owned<PangoLayout> TextLayouts::layoutOf(const EngineTextSpec& spec
   return Owned<PangoLayout>(layout);
 }
 
-TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
+// A text that fits its width on one line lays out as it does without the
+// width, moved by its alignment: made from the unbounded one when that is
+// kept (the program measures such texts ahead), it costs no shaping.
+std::optional<TextLayouts::Entry> TextLayouts::placedInWidth(const EngineTextSpec& spec) {
+  if (spec.max_width < 0) return std::nullopt;
+  EngineTextSpec unboundedSpec = spec;
+  unboundedSpec.max_width = -1;
+  const Entry* unbounded = entries_.find(textSpecKey(unboundedSpec));
+  const int width = static_cast<int>(spec.max_width * PANGO_SCALE);
+  if (!unbounded || unbounded->lineWidth < 0 || unbounded->lineWidth >= width) return std::nullopt;
+  int offset = 0;
+  if (spec.align == ENGINE_TEXT_ALIGN_END) {
+    offset = width - unbounded->lineWidth;
+  } else if (spec.align == ENGINE_TEXT_ALIGN_CENTER) {
+    // Pango rounds the centring of whole-pixel widths to whole pixels.
+    if (((width | unbounded->lineWidth) & (PANGO_SCALE - 1)) == 0) return std::nullopt;
+    offset = (width - unbounded->lineWidth) / 2;
+  }
+  const double shift = static_cast<double>(offset) / PANGO_SCALE;
+  Entry entry{{}, {}, unbounded->metrics, -1, unbounded->clipLeft + shift, unbounded->clipWidth,
+              -1};
+  for (const GlyphRun& run : unbounded->runs) {
+    GlyphRun& moved =
+        entry.runs.emplace_back(GlyphRun{std::unique_ptr<cairo_scaled_font_t, FontUnref>(
+                                             cairo_scaled_font_reference(run.font.get())),
+                                         run.glyphs});
+    for (cairo_glyph_t& glyph : moved.glyphs) glyph.x += shift;
+  }
+  return entry;
+}
+
+TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) {
+  if (auto placed = placedInWidth(spec)) return std::move(*placed);
+  ++laidOut_;
   Owned<PangoLayout> owned = layoutOf(spec);
   PangoLayout* layout = owned.get();
   PangoRectangle logical;
@@ -151,7 +184,8 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
               {},
               -1,
               static_cast<double>(logical.x) / PANGO_SCALE,
-              static_cast<double>(logical.width) / PANGO_SCALE};
+              static_cast<double>(logical.width) / PANGO_SCALE,
+              -1};
   entry.metrics.width = static_cast<double>(logical.width) / PANGO_SCALE;
   // Pango spaces letters apart but leaves no space after the last one, which
   // the module counts as part of the text's width.
@@ -169,7 +203,12 @@ TextLayouts::Entry TextLayouts::build(const EngineTextSpec& spec) const {
     entry.metrics.line_count = spec.max_lines;
     entry.metrics.truncated = 1;
   }
-  if (!placeGlyphs(layout, entry.runs)) entry.layout = std::move(owned);
+  if (!placeGlyphs(layout, entry.runs)) {
+    entry.layout = std::move(owned);
+  } else if (spec.max_width < 0 && entry.metrics.line_count == 1 &&
+             pango_layout_get_line_readonly(layout, 0)->resolved_dir == PANGO_DIRECTION_LTR) {
+    entry.lineWidth = logical.width;
+  }
   return entry;
 }
 

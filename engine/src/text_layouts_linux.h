@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class TextLayouts {
   // Starts over with the fonts that fontconfig knows now.
   void reloadFonts();
   size_t kept() const { return entries_.size(); }
+  // How many texts Pango has laid out.
+  size_t laidOut() const { return laidOut_; }
 
   struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -52,16 +55,21 @@ class TextLayouts {
     // Lines past the limit are hidden by a clip to the visible lines.
     double visibleHeight;  // < 0: all lines are visible
     double clipLeft, clipWidth;
+    // Of a text laid out without a width in one left-to-right line: that
+    // line's width in Pango units, else -1.
+    int lineWidth;
   };
 
   static bool placeGlyphs(PangoLayout* layout, std::vector<GlyphRun>& runs);
   const Entry& entry(const EngineTextSpec& spec);
-  Entry build(const EngineTextSpec& spec) const;
+  Entry build(const EngineTextSpec& spec);
+  std::optional<Entry> placedInWidth(const EngineTextSpec& spec);
   void makeContext();
 
   Owned<PangoFontMap> fontMap_;
   Owned<PangoContext> context_;
   FrameStampedCache<std::string, Entry> entries_;
+  size_t laidOut_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app_fonts_linux.h"
@@ -149,8 +150,24 @@ TEST_F(TextLayoutsTest, SameSpecIsLaidOutOnce) {
   EXPECT_EQ(layouts_.kept(), 2u);
 }
 
+TEST_F(TextLayoutsTest, ATextThatFitsItsWidthIsMadeFromTheOneWithoutWidth) {
+  for (const EngineTextAlign align :
+       {ENGINE_TEXT_ALIGN_START, ENGINE_TEXT_ALIGN_CENTER, ENGINE_TEXT_ALIGN_END}) {
+    auto spec = textSpec("Esc");
+    spec.align = align;
+    layouts_.measure(spec);
+    spec.max_width = 100.5;
+    layouts_.measure(spec);
+  }
+  EXPECT_EQ(layouts_.laidOut(), 3u);
+  auto narrow = textSpec("Esc", nullptr, 10);  // too narrow: wraps
+  EXPECT_GT(layouts_.measure(narrow).line_count, 1);
+  EXPECT_EQ(layouts_.laidOut(), 4u);
+}
+
 // The kept glyphs draw exactly what Pango draws of the same layout, at
-// fractional places and scales, in every way a text is laid out.
+// fractional places and scales, in every way a text is laid out, also when
+// made from the text laid out without its width.
 TEST_F(TextLayoutsTest, DrawsThePixelsOfPangosOwnRenderer) {
   struct Case {
     const char* text;
@@ -172,6 +189,11 @@ TEST_F(TextLayoutsTest, DrawsThePixelsOfPangosOwnRenderer) {
       {"one two three four five six seven", nullptr, 90, ENGINE_TEXT_ALIGN_END, 2, false, 0, 0},
       {"one two three four five six seven", nullptr, 90, ENGINE_TEXT_ALIGN_START, 2, true, 0, 0},
       {"SPACED OUT", nullptr, -1, ENGINE_TEXT_ALIGN_START, 0, false, 1.5, 0},
+      {"Caps Lock", nullptr, 61, ENGINE_TEXT_ALIGN_CENTER, 1, false, 0, 0},
+      {"⌫", nullptr, 40, ENGINE_TEXT_ALIGN_CENTER, 1, false, 0, 0},
+      {"Right Shift", nullptr, 96, ENGINE_TEXT_ALIGN_START, 1, true, 0, 0},
+      {"0x2A", "monospace", 72.25, ENGINE_TEXT_ALIGN_END, 0, false, 0, 0},
+      {"Tested: 57 of 104", nullptr, 240, ENGINE_TEXT_ALIGN_START, 0, false, 0.5, 0},
   };
   constexpr int width = 320, height = 200;
   for (const Case& c : cases) {
@@ -183,13 +205,21 @@ TEST_F(TextLayoutsTest, DrawsThePixelsOfPangosOwnRenderer) {
       spec.ellipsis = c.ellipsis;
       spec.letter_spacing = c.letterSpacing;
       spec.line_height = c.lineHeight;
-      std::vector<unsigned char> kept, pango;
-      for (auto* pixels : {&kept, &pango}) {
+      TextLayouts fromUnbounded;
+      EngineTextSpec unbounded = spec;
+      unbounded.max_width = -1;
+      fromUnbounded.measure(unbounded);
+      const EngineTextMetrics direct = layouts_.measure(spec), made = fromUnbounded.measure(spec);
+      EXPECT_EQ(std::tie(made.width, made.height, made.baseline, made.line_count, made.truncated),
+                std::tie(direct.width, direct.height, direct.baseline, direct.line_count,
+                         direct.truncated));
+      std::vector<unsigned char> kept, derived, pango;
+      for (auto* pixels : {&kept, &derived, &pango}) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* cairo = cairo_create(surface);
         cairo_scale(cairo, scale, scale);
-        if (pixels == &kept) {
-          layouts_.draw(cairo, spec, 10.3, 20.7, 0xFF204060);
+        if (pixels != &pango) {
+          (pixels == &kept ? layouts_ : fromUnbounded).draw(cairo, spec, 10.3, 20.7, 0xFF204060);
         } else {
           const auto layout = layouts_.layoutOf(spec);
           if (c.maxLines > 0 && !c.ellipsis) {
@@ -213,6 +243,7 @@ TEST_F(TextLayoutsTest, DrawsThePixelsOfPangosOwnRenderer) {
       }
       EXPECT_TRUE(std::any_of(pango.begin(), pango.end(), [](unsigned char v) { return v != 0; }));
       EXPECT_TRUE(kept == pango);
+      EXPECT_TRUE(derived == pango);
     }
   }
 }

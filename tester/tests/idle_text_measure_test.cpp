@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,11 +39,13 @@ class UiThread {
   std::deque<ui::UiTask> tasks_;
 };
 
-TEST(IdleTextMeasureTest, MeasuresOneRunPerTaskAndLetsAKeyIn) {
+TEST(IdleTextMeasureTest, EndsATaskAfterAFewMillisecondsAndLetsAKeyIn) {
   UiThread uiThread;
   std::vector<std::string> done;
   measureInIdleTasks({{"one", {}, {}}, {"two", {}, {}}, {"three", {}, {}}},
                      [&done](const ui::TextRun& run) {
+                       // Longer than a task may take.
+                       std::this_thread::sleep_for(std::chrono::milliseconds(5));
                        done.push_back(run.text);
                        // A key that comes while the first run is measured.
                        if (run.text == "one")
@@ -57,6 +61,16 @@ TEST(IdleTextMeasureTest, MeasuresOneRunPerTaskAndLetsAKeyIn) {
   // what input came during the one before it first.
   ASSERT_EQ(uiThread.delays.size(), 5u);
   for (const int task : {2, 3, 4}) EXPECT_GT(uiThread.delays[task].count(), 0) << task;
+}
+
+TEST(IdleTextMeasureTest, QuickRunsShareATask) {
+  UiThread uiThread;
+  int measured = 0;
+  measureInIdleTasks(std::vector<ui::TextRun>(100, ui::TextRun{"quick", {}, {}}),
+                     [&measured](const ui::TextRun&) { ++measured; });
+  ASSERT_TRUE(uiThread.runOne());
+  EXPECT_EQ(measured, 100);
+  EXPECT_FALSE(uiThread.runOne()) << "nothing is left to post";
 }
 
 }  // namespace

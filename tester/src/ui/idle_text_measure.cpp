@@ -16,9 +16,16 @@ struct IdleMeasure {
   std::size_t next = 0;
 };
 
+// A task's share of the work: an event that comes meanwhile waits no longer
+// than a frame's drawing, and hundreds of runs take a fraction of a second.
+constexpr auto taskBudget = std::chrono::milliseconds(2);
+
 void measureNext(std::shared_ptr<IdleMeasure> work) {
-  if (work->next == work->runs.size()) return;
-  work->measure(work->runs[work->next++]);
+  const auto deadline = std::chrono::steady_clock::now() + taskBudget;
+  do {
+    if (work->next == work->runs.size()) return;
+    work->measure(work->runs[work->next++]);
+  } while (std::chrono::steady_clock::now() < deadline);
   // Not at once: the engine would run it before taking in the input that
   // came during this run (its wake-up is queued ahead of that input).
   ui::postToUiThreadAfter(std::chrono::milliseconds(1), [work] { measureNext(work); });

@@ -7,9 +7,10 @@
 
 namespace lumacet {
 
-// Measures the runs in order, one per UI task, each task posting the next:
-// the fonts they need load while the program is idle, and an event that
-// comes meanwhile waits behind one run at most.
+// Measures the runs in order, in UI tasks of a few milliseconds each, each
+// task posting the next: the texts and fonts they need are ready while the
+// program is idle, and an event that comes meanwhile waits behind one task
+// at most.
 void measureInIdleTasks(std::vector<ui::TextRun> runs,
                         std::function<void(const ui::TextRun&)> measure);
 

@@ -2,14 +2,18 @@
 
 #include <vector>
 
+#include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/key_layouts.h"
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/painting/text_run.h"
 
 namespace lumacet {
 
-// The texts of the board's caps in every look and of the last key's name:
-// measuring them loads every face a key's frame can need.
-std::vector<ui::TextRun> pressTextSamples(const ui::Theme& theme, const KeyLayout& layout);
+// The texts that a key's first press shows: its cap in the pressed looks,
+// its name and code in the panel and the event log, the count of tested
+// keys. Measured ahead, in the order a press needs them, they spare that
+// press laying them out and loading their fonts.
+std::vector<ui::TextRun> pressTextSamples(const ui::Theme& theme, const KeyLayout& layout,
+                                          const AppStrings& strings);
 
 }  // namespace lumacet

@@ -1,11 +1,14 @@
 #include "tester/src/ui/home_view/control_panel.h"
 
+#include <cstddef>
+
 #include "frame/src/ui/widgets/section_header.h"
 #include "tester/src/di/board_layout_controller.h"
 #include "tester/src/di/last_key_label.h"
 #include "tester/src/di/lum_controller.h"
 #include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/models.h"
+#include "tester/src/ui/home_view/key_figures.h"
 #include "tester/src/ui/home_view/layout_choice.h"
 #include "tester/src/ui/home_view/layout_names.h"
 #include "tester/src/ui/home_view/lower_block.h"
@@ -34,11 +37,18 @@ ui::TextStyle lastKeyNameStyle(const ui::Theme& theme) {
   return theme.text.headlineSmall.withWeight(700);
 }
 
+ui::TextStyle lastKeyCodeStyle(const ui::Theme& theme) {
+  return theme.text.bodySmall.withColor(theme.colors.outline).withFamily("monospace");
+}
+
+ui::TextStyle testedLineStyle(const ui::Theme& theme) {
+  return theme.text.titleMedium.withWeight(700).withColor(theme.colors.primary);
+}
+
 ui::Widget lastKey(ui::BuildContext& context, const LumState& state, const KeyLayout& layout,
                    const AppStrings& strings, const ui::Theme& theme) {
   const ui::TextStyle name = lastKeyNameStyle(theme);
-  const ui::TextStyle code =
-      theme.text.bodySmall.withColor(theme.colors.outline).withFamily("monospace");
+  const ui::TextStyle code = lastKeyCodeStyle(theme);
   if (!state.lastId) {
     // The room of the name and code that follow, so that the first key moves
     // nothing below; measuring them also readies their fonts before it.
@@ -56,14 +66,25 @@ ui::Widget lastKey(ui::BuildContext& context, const LumState& state, const KeyLa
 
 }  // namespace
 
-ui::TextRun lastKeyNamesSample(const ui::Theme& theme, const KeyLayout& layout) {
-  std::string names;
-  for (const KeyBlock& block : layout.blocks) {
-    for (const KeyRow& row : block) {
-      for (const KeySlot& slot : row) names.append(slot.label) += ' ';
-    }
+std::vector<ui::TextRun> panelKeySamples(const ui::Theme& theme, const KeyLayout& layout,
+                                         const AppStrings& strings) {
+  std::vector<ui::TextRun> samples;
+  for (const auto& [id, slot] : layout.slotById()) {
+    samples.push_back({keyName(layout, id), lastKeyNameStyle(theme), {}});
   }
-  return {names, lastKeyNameStyle(theme), {}};
+  for (const auto& [code, id] : layout.hidMap()) {
+    samples.push_back({hidLabel(code), lastKeyCodeStyle(theme), {}});
+  }
+  const auto keys = static_cast<std::size_t>(layout.keyCount());
+  for (std::size_t tested = 0; tested <= keys; ++tested) {
+    samples.push_back({strings.testedLine(tested, keys), testedLineStyle(theme), {}});
+  }
+  // Counts beyond ten keys at once are rare enough to be laid out when met.
+  for (std::size_t keysDown = 0; keysDown <= 10; ++keysDown) {
+    samples.push_back({strings.heldLine(keysDown), statLineStyle(theme), {}});
+    samples.push_back({strings.maxLine(keysDown), statLineStyle(theme), {}});
+  }
+  return samples;
 }
 
 ui::Widget ControlPanel::build(ui::BuildContext& context) const {
@@ -78,7 +99,7 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
                   morvek::MorvekSectionHeader(std::string(strings.statusHeader)),
                   gap(8),
                   ui::Text(strings.testedLine(state.tested->size(), layout.keyCount()),
-                           theme.text.titleMedium.withWeight(700).withColor(theme.colors.primary)),
+                           testedLineStyle(theme)),
                   gap(4),
                   StatLine(strings.heldLine(state.pressed->size())),
                   gap(2),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "tester/src/l10n/app_strings.h"
 #include "tester/src/logic/key_layouts.h"
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/painting/text_run.h"
@@ -13,8 +16,9 @@ class ControlPanel : public ui::StatelessWidget {
   ui::Widget build(ui::BuildContext& context) const override;
 };
 
-// Every cap label of the board in the last key's style: measuring it loads
-// the faces a key's name can need, symbols' fallbacks too.
-ui::TextRun lastKeyNamesSample(const ui::Theme& theme, const KeyLayout& layout);
+// Every name, code and count of tested keys that the panel can show after a
+// key: measured ahead, a key's first press lays out none of them.
+std::vector<ui::TextRun> panelKeySamples(const ui::Theme& theme, const KeyLayout& layout,
+                                         const AppStrings& strings);
 
 }  // namespace lumacet

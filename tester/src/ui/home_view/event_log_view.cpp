@@ -19,25 +19,36 @@
 namespace lumacet {
 namespace {
 
+constexpr ui::TextLayout cellLayout{.maxLines = 1, .ellipsis = true};
+
 ui::Widget cell(double width, std::string text, ui::TextStyle style) {
-  return ui::SizedBox({.width = width}, ui::Text(std::move(text), std::move(style),
-                                                 {.maxLines = 1, .ellipsis = true}));
+  return ui::SizedBox({.width = width}, ui::Text(std::move(text), std::move(style), cellLayout));
 }
+
+ui::TextStyle rowTextStyle(const ui::Theme& theme) {
+  return theme.text.bodySmall.withColor(theme.colors.onSurfaceVariant);
+}
+
+ui::TextStyle keyNameStyle(const ui::Theme& theme) {
+  return rowTextStyle(theme).withColor(theme.colors.onSurface).withWeight(500);
+}
+
+std::string hidDigits(int code) { return hidLabel(code).substr(4); }
 
 ui::Widget row(const LoggedKeyEvent& event, const AppStrings& strings, const KeyLayout& layout,
                const ui::Theme& theme) {
-  const ui::TextStyle text = theme.text.bodySmall.withColor(theme.colors.onSurfaceVariant);
+  const ui::TextStyle text = rowTextStyle(theme);
   const ui::TextStyle figures = text.withFamily("monospace");
   const bool down = event.edge == KeyEdge::down;
   std::string timing;
   if (event.holdMs)
     timing = std::string(strings.logHoldBefore) + millisText(strings, *event.holdMs);
   if (event.gapMs) timing = std::string(strings.logGapBefore) + millisText(strings, *event.gapMs);
-  std::vector<ui::Widget> cells{
-      cell(64, secondsText(event.timeMs), figures),
-      cell(96, keyName(layout, event.key), text.withColor(theme.colors.onSurface).withWeight(500)),
-      cell(72, hidLabel(event.hid).substr(4), figures),
-      cell(96, std::string(down ? strings.logDown : strings.logUp), text), cell(128, timing, text)};
+  std::vector<ui::Widget> cells{cell(64, secondsText(event.timeMs), figures),
+                                cell(96, keyName(layout, event.key), keyNameStyle(theme)),
+                                cell(72, hidDigits(event.hid), figures),
+                                cell(96, std::string(down ? strings.logDown : strings.logUp), text),
+                                cell(128, timing, text)};
   if (event.chatter) {
     cells.push_back(ui::Text(std::string(strings.logChatter),
                              text.withColor(theme.colors.error).withWeight(700), {.maxLines = 1}));
@@ -54,6 +65,22 @@ std::string secondsText(double ms) {
   char text[32];
   std::snprintf(text, sizeof text, "%lld.%03lld", whole / 1000, whole % 1000);
   return text;
+}
+
+std::vector<ui::TextRun> eventLogSamples(const ui::Theme& theme, const KeyLayout& layout,
+                                         const AppStrings& strings) {
+  std::vector<ui::TextRun> samples;
+  // The edge, and the timing that the log's first event has none of.
+  for (const std::string_view text : {strings.logDown, strings.logUp, std::string_view()}) {
+    samples.push_back({std::string(text), rowTextStyle(theme), cellLayout});
+  }
+  for (const auto& [id, slot] : layout.slotById()) {
+    samples.push_back({keyName(layout, id), keyNameStyle(theme), cellLayout});
+  }
+  for (const auto& [code, id] : layout.hidMap()) {
+    samples.push_back({hidDigits(code), rowTextStyle(theme).withFamily("monospace"), cellLayout});
+  }
+  return samples;
 }
 
 std::unique_ptr<ui::StateBase> EventLogView::createState() const {

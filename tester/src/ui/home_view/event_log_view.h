@@ -78,4 +78,10 @@ class EventLogViewState : public ui::State<EventLogView> {
 // Milliseconds as seconds with three decimals: "12.345".
 std::string secondsText(double ms);
 
+// The cells of a row that can come again: every key's name and code, the
+// edges, an empty timing. Measured ahead, a key's first row lays out only
+// its figures.
+std::vector<ui::TextRun> eventLogSamples(const ui::Theme& theme, const KeyLayout& layout,
+                                         const AppStrings& strings);
+
 }  // namespace lumacet

@@ -1,7 +1,7 @@
 #include "tester/src/ui/home_view/key.h"
 
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "tester/src/ui/home_view/board_metrics.h"
@@ -157,22 +157,20 @@ bool Key::describesSameAs(const ui::WidgetBase& other) const {
 double capFontSize(std::string_view label) { return utf16Length(label) <= 2 ? 13 : 10; }
 
 std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme, std::span<const KeyBlock> blocks) {
-  // All labels of one font size in one text: each symbol's fallback face
-  // loads in the style of every look.
-  std::map<double, std::string> labelsBySize;
-  for (const KeyBlock& block : blocks) {
-    for (const KeyRow& row : block) {
-      for (const KeySlot& slot : row) {
-        if (!slot.label.empty()) labelsBySize[capFontSize(slot.label)].append(slot.label) += ' ';
-      }
-    }
-  }
   std::vector<ui::TextRun> samples{{"1", badgeStyle(theme), labelLayout}};
-  for (const KeyStatus status :
-       {KeyStatus::untested, KeyStatus::tested, KeyStatus::chattered, KeyStatus::held}) {
+  // Looks differ in colour, which lays out alike, and in weight.
+  std::set<int> weights{statusLook(KeyStatus::untested, theme).weight};
+  for (const KeyStatus status : {KeyStatus::held, KeyStatus::tested, KeyStatus::chattered}) {
     const CapLook look = statusLook(status, theme);
-    for (const auto& [size, labels] : labelsBySize) {
-      samples.push_back({labels, labelStyle("", look, theme).withSize(size), labelLayout});
+    if (!weights.insert(look.weight).second) continue;
+    for (const KeyBlock& block : blocks) {
+      for (const KeyRow& row : block) {
+        for (const KeySlot& slot : row) {
+          if (slot.id.empty()) continue;  // a gap
+          samples.push_back(
+              {std::string(slot.label), labelStyle(slot.label, look, theme), labelLayout});
+        }
+      }
     }
   }
   return samples;

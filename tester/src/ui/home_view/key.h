@@ -45,9 +45,9 @@ class Key : public ui::StatelessWidget {
 // 13 for labels of one or two UTF-16 code units, else 10.
 double capFontSize(std::string_view label);
 
-// The labels of the board's caps in every cap look, and a chatter count:
-// measuring them loads the fonts of the looks, fallbacks for symbols too,
-// before a key brings one.
+// Each cap label in every cap look that a key brings (the board shows the
+// first look from the start), and a chatter count: measured ahead, the first
+// press of a key lays out no text of its cap.
 std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme, std::span<const KeyBlock> blocks);
 
 }  // namespace lumacet

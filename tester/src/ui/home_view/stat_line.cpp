@@ -5,8 +5,10 @@
 
 namespace lumacet {
 
+ui::TextStyle statLineStyle(const ui::Theme& theme) { return theme.text.bodyMedium; }
+
 ui::Widget StatLine::build(ui::BuildContext& context) const {
-  return ui::Text(text_, ui::Theme::of(context).text.bodyMedium);
+  return ui::Text(text_, statLineStyle(ui::Theme::of(context)));
 }
 
 }  // namespace lumacet

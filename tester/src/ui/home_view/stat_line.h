@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "toolkit/material/theme/theme.h"
 #include "toolkit/widgets/stateless.h"
 
 namespace lumacet {
+
+ui::TextStyle statLineStyle(const ui::Theme& theme);
 
 // One plain line of the control panel's statistics.
 class StatLine : public ui::StatelessWidget {
