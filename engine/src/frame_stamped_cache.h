@@ -34,16 +34,20 @@ class FrameStampedCache {
   Value& get(const Key& key, Make&& make) {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-      return entries_.emplace(key, Entry{std::forward<Make>(make)(), frame_, false})
-          .first->second.value;
+      found = entries_.emplace(key, Entry{std::forward<Make>(make)(), frame_, false}).first;
+    } else if (found->second.lastFrame != frame_ && !found->second.reused) {
+      found->second.reused = true;
+      ++reused_;
     }
-    return use(found->second).value;
+    found->second.lastFrame = frame_;
+    return found->second.value;
   }
 
-  // The value of key, when kept; a use like get's.
-  Value* find(const Key& key) {
+  // The value of key, when kept, without counting as a use: a value made
+  // from it is kept for itself.
+  const Value* peek(const Key& key) const {
     auto found = entries_.find(key);
-    return found == entries_.end() ? nullptr : &use(found->second).value;
+    return found == entries_.end() ? nullptr : &found->second.value;
   }
 
   void endFrame() {
@@ -64,15 +68,6 @@ class FrameStampedCache {
     uint64_t lastFrame;
     bool reused;  // used in more than one frame
   };
-
-  Entry& use(Entry& entry) {
-    if (entry.lastFrame != frame_ && !entry.reused) {
-      entry.reused = true;
-      ++reused_;
-    }
-    entry.lastFrame = frame_;
-    return entry;
-  }
 
   using Entries = std::map<Key, Entry>;
   using At = typename Entries::iterator;

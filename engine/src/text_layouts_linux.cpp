@@ -12,10 +12,11 @@ namespace {
 // Roboto, the type the interface is designed in, covers Latin and Cyrillic;
 // DejaVu Sans the symbols it lacks, WenQuanYi Micro Hei kana, hanzi and Hangul.
 constexpr const char* defaultFamily = "Roboto,DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
-// A round of presses over the whole board makes about a thousand layouts
-// used in one frame (event times, key names, HID codes); the key's own must
-// last until the next round uses them again, which keeps them for good.
-constexpr size_t keptLayouts = 1280;
+// The texts of a press of each key, about 700 measured ahead and as many as
+// shown, must outlast the event log's stream of times shown once until a
+// round of presses over the board has used them (about two thousand events
+// later); a kept text takes about a kilobyte.
+constexpr size_t keptLayouts = 3072;
 
 PangoAlignment pangoAlignment(EngineTextAlign align) {
   switch (align) {
@@ -148,7 +149,7 @@ std::optional<TextLayouts::Entry> TextLayouts::placedInWidth(const EngineTextSpe
   if (spec.max_width < 0) return std::nullopt;
   EngineTextSpec unboundedSpec = spec;
   unboundedSpec.max_width = -1;
-  const Entry* unbounded = entries_.find(textSpecKey(unboundedSpec));
+  const Entry* unbounded = entries_.peek(textSpecKey(unboundedSpec));
   const int width = static_cast<int>(spec.max_width * PANGO_SCALE);
   if (!unbounded || unbounded->lineWidth < 0 || unbounded->lineWidth >= width) return std::nullopt;
   int offset = 0;
