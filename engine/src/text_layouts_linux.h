@@ -13,8 +13,8 @@
 namespace engine {
 
 // The module's text specs laid out by Pango once per distinct spec and kept,
-// while frames use them, as their glyphs placed in each font: a tenth of the
-// memory of the Pango layout, so that many more texts can stay ready. Sizes
+// while frames use them, as their glyphs placed in each font: less than half
+// the memory of the Pango layout, so that many more texts can stay ready. Sizes
 // are in logical pixels and independent of the canvas transform, so a text
 // measures the same at any scale.
 class TextLayouts {

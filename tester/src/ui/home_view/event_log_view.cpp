@@ -29,6 +29,10 @@ ui::TextStyle rowTextStyle(const ui::Theme& theme) {
   return theme.text.bodySmall.withColor(theme.colors.onSurfaceVariant);
 }
 
+ui::TextStyle figuresStyle(const ui::Theme& theme) {
+  return rowTextStyle(theme).withFamily("monospace");
+}
+
 ui::TextStyle keyNameStyle(const ui::Theme& theme) {
   return rowTextStyle(theme).withColor(theme.colors.onSurface).withWeight(500);
 }
@@ -38,7 +42,7 @@ std::string hidDigits(int code) { return hidLabel(code).substr(4); }
 ui::Widget row(const LoggedKeyEvent& event, const AppStrings& strings, const KeyLayout& layout,
                const ui::Theme& theme) {
   const ui::TextStyle text = rowTextStyle(theme);
-  const ui::TextStyle figures = text.withFamily("monospace");
+  const ui::TextStyle figures = figuresStyle(theme);
   const bool down = event.edge == KeyEdge::down;
   std::string timing;
   if (event.holdMs)
@@ -78,7 +82,7 @@ std::vector<ui::TextRun> eventLogSamples(const ui::Theme& theme, const KeyLayout
     samples.push_back({keyName(layout, id), keyNameStyle(theme), cellLayout});
   }
   for (const auto& [code, id] : layout.hidMap()) {
-    samples.push_back({hidDigits(code), rowTextStyle(theme).withFamily("monospace"), cellLayout});
+    samples.push_back({hidDigits(code), figuresStyle(theme), cellLayout});
   }
   return samples;
 }
