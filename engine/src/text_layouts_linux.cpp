@@ -1,6 +1,7 @@
 #include "text_layouts_linux.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cairo_color_linux.h"
 #include "text_spec_key.h"
@@ -124,7 +125,12 @@ TextLayouts::Owned<PangoLayout> TextLayouts::layoutOf(const EngineTextSpec& spec
                                            static_cast<int>(spec.letter_spacing * PANGO_SCALE)));
   }
   if (spec.line_height > 0) {
-    pango_attr_list_insert(attributes, pango_attr_line_height_new(spec.line_height));
+    // Lines of size * line_height whichever font sets them, as on Windows: a
+    // factor would scale each font's own line, so a symbol in a fallback face
+    // would change the height of its line and move what follows.
+    pango_attr_list_insert(
+        attributes, pango_attr_line_height_new_absolute(
+                        static_cast<int>(std::lround(spec.size * spec.line_height * PANGO_SCALE))));
   }
   pango_layout_set_attributes(layout, attributes);
   pango_attr_list_unref(attributes);

@@ -89,6 +89,26 @@ TEST_F(TextLayoutsTest, MetricsFollowSizeWeightAndSpacing) {
   EXPECT_GT(layouts_.measure(bold).width, base.width);
 }
 
+TEST_F(TextLayoutsTest, LinesAreTheirSizeTimesTheLineHeightInEveryFont) {
+  // Roboto, DejaVu Sans and the CJK face each have lines of their own height;
+  // where fonts share a line, their baselines still sit apart by a hair.
+  const struct {
+    const char* text;
+    double tolerance;
+  } cases[] = {{"Ctrl", 0},         {"\u232B", 0},           {"\u2191", 0},
+               {"\uD55C\uC790", 0}, {"\uD55C/\uC601", 0.25}, {"Ctrl \u2630", 0.25}};
+  for (const auto& c : cases) {
+    auto line = textSpec(c.text);
+    line.size = 24;
+    line.line_height = 32.0 / 24;
+    EXPECT_NEAR(layouts_.measure(line).height, 32, c.tolerance) << c.text;
+    auto wrapped = line;
+    wrapped.max_width = 0;
+    const auto lines = layouts_.measure(wrapped);
+    EXPECT_NEAR(lines.height, 32 * lines.line_count, c.tolerance * lines.line_count) << c.text;
+  }
+}
+
 TEST_F(TextLayoutsTest, InkStaysWithinAQuarterOfTheSizeAroundTheMeasuredBox) {
   struct Case {
     const char* text;
