@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "frame/src/app/locale.h"
 #include "tester/src/di/board_layout_controller.h"
 #include "tester/src/ui/home_view/control_panel.h"
 #include "tester/tests/screen_harness.h"
 #include "toolkit/layout/sized_box.h"
+#include "toolkit/testing/test_text_measurer.h"
 #include "toolkit/widgets/overlay.h"
 
 namespace lumacet {
@@ -72,6 +74,56 @@ TEST_F(LayoutChoiceTest, TheSecondNoteNamesTheBoard) {
   EXPECT_TRUE(
       shows("ISO (Europe) layout, tenkeyless, 88 keys: keys your keyboard does not have "
             "simply stay untested."));
+}
+
+TEST_F(LayoutChoiceTest, BothMenusShowTheirLabelsWholeInEveryLanguage) {
+  // The test measurer gives each character the same width, so the
+  // arrangements follow from the labels' lengths alone.
+  enum class Arrangement { halves, shares, stacked };
+  const struct {
+    morvek::MorvekLocale locale;
+    BoardSize size;
+    const char* family;
+    const char* sizeLabel;
+    Arrangement arrangement;
+  } cases[] = {
+      {morvek::MorvekLocale::en, BoardSize::full, "ANSI (US)", "Full size", Arrangement::halves},
+      {morvek::MorvekLocale::de, BoardSize::tenkeyless, "ANSI (US)", "Ohne Nummernblock",
+       Arrangement::shares},
+      {morvek::MorvekLocale::it, BoardSize::tenkeyless, "ANSI (USA)", "Senza tastierino numerico",
+       Arrangement::stacked},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sizeLabel);
+    auto& scope = screen.view().scope();
+    (void)scope.controller(morvek::morvekLocaleProvider).set(c.locale);
+    scope.controller(boardLayoutProvider).choose(keyLayout(LayoutFamily::ansi, c.size));
+    screen.pump();
+    const auto* family = screen.canvas().findText(c.family);
+    const auto* size = screen.canvas().findText(c.sizeLabel);
+    ASSERT_NE(family, nullptr);
+    ASSERT_NE(size, nullptr);
+    for (const auto* label : {family, size}) {
+      EngineTextSpec whole = label->spec;
+      whole.text = label->text.c_str();
+      whole.family = nullptr;
+      whole.max_width = -1;
+      EngineTextMetrics metrics{};
+      ui::testing::measureTestText(whole, metrics);
+      EXPECT_GE(label->spec.max_width, metrics.width) << label->text << " is cut";
+    }
+    if (c.arrangement == Arrangement::stacked) {
+      EXPECT_GT(size->rect.y, family->rect.bottom());
+      continue;
+    }
+    EXPECT_EQ(size->rect.y, family->rect.y);
+    const double familySlot = size->rect.x - family->rect.x;
+    if (c.arrangement == Arrangement::halves) {
+      EXPECT_DOUBLE_EQ(familySlot, (340 - 2 * 16 + 8) / 2.0);
+    } else {
+      EXPECT_LT(familySlot, (340 - 2 * 16 + 8) / 2.0) << "the longer label got no more room";
+    }
+  }
 }
 
 TEST(LayoutChoiceHeightTest, TheMenusAndTheResetButtonStayInSightInTheShortestWindow) {

@@ -1,6 +1,7 @@
 #include "toolkit/material/widgets/popup_menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/binding/view.h"
 #include "toolkit/layout/flex.h"
@@ -29,6 +30,10 @@ constexpr double checkSlot = 24;
 constexpr double checkGap = 12;
 constexpr double minWidth = 112;
 constexpr double maxWidth = 280;
+// The labelled button: the label's inset on each side, then the arrow.
+constexpr double labelStart = 12;
+constexpr double labelEnd = 4;
+constexpr double arrowSize = 24;
 
 using Choose = std::function<void(const std::string&)>;
 
@@ -174,12 +179,13 @@ Widget dropDownButton(BuildContext& context, const std::string& label, std::func
       {.onTap = std::move(open), .highlight = theme.colors.onSurface, .radius = outline.radius},
       DecoratedBox(
           outline,
-          SizedBox({{}, 40},
-                   Padding(EdgeInsets{12, 0, 4, 0},
-                           Row({Expanded(Text(
-                                    label, theme.text.labelLarge.withColor(theme.colors.onSurface),
-                                    {.maxLines = 1, .ellipsis = true})),
-                                Icon(icons::arrowDropDown, 24, theme.colors.onSurfaceVariant)})))));
+          SizedBox(
+              {{}, 40},
+              Padding(
+                  EdgeInsets{labelStart, 0, labelEnd, 0},
+                  Row({Expanded(Text(label, theme.text.labelLarge.withColor(theme.colors.onSurface),
+                                     {.maxLines = 1, .ellipsis = true})),
+                       Icon(icons::arrowDropDown, arrowSize, theme.colors.onSurfaceVariant)})))));
 }
 
 class PopupMenuButtonState : public State<PopupMenuButton> {
@@ -223,6 +229,12 @@ class PopupMenuButtonState : public State<PopupMenuButton> {
 };
 
 }  // namespace
+
+double PopupMenuButton::widthToShow(BuildContext& context, const std::string& label) {
+  const double text =
+      context.view().measureText(TextRun{label, Theme::of(context).text.labelLarge, {}, -1}).width;
+  return std::ceil(text) + labelStart + labelEnd + arrowSize;
+}
 
 std::unique_ptr<StateBase> PopupMenuButton::createState() const {
   return std::make_unique<PopupMenuButtonState>();

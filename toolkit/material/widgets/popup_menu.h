@@ -37,6 +37,8 @@ class PopupMenuButton : public StatefulWidget {
   std::unique_ptr<StateBase> createState() const override;
 
   static constexpr double entryHeight = 48;
+  // How wide the labelled button must be to show label whole.
+  static double widthToShow(BuildContext& context, const std::string& label);
 
  private:
   PopupMenuOptions options_;

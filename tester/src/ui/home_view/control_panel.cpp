@@ -24,6 +24,8 @@
 namespace lumacet {
 namespace {
 
+constexpr double padding = 16;
+
 ui::Widget gap(double height) { return ui::SizedBox({.height = height}); }
 
 // The 104-key board keeps the note that has always been shown for it.
@@ -93,33 +95,33 @@ ui::Widget ControlPanel::build(ui::BuildContext& context) const {
   const KeyLayout& layout = *context.watch(boardLayoutProvider);
   LumController& controller = context.controller(lumProvider);
   const ui::Theme& theme = ui::Theme::of(context);
-  return ui::Padding(
-      16, ui::Column(
-              {
-                  morvek::MorvekSectionHeader(std::string(strings.statusHeader)),
-                  gap(8),
-                  ui::Text(strings.testedLine(state.tested->size(), layout.keyCount()),
-                           testedLineStyle(theme)),
-                  gap(4),
-                  StatLine(strings.heldLine(state.pressed->size())),
-                  gap(2),
-                  StatLine(strings.maxLine(state.maxRollover)),
-                  gap(16),
-                  morvek::MorvekSectionHeader(std::string(strings.lastKeyHeader)),
-                  gap(8),
-                  lastKey(context, state, layout, strings, theme),
-                  gap(16),
-                  morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
-                  gap(8),
-                  LayoutChoice(),
-                  gap(16),
-                  // What is left goes to the lower block, which keeps its
-                  // buttons in sight and lets the notes scroll away first.
-                  ui::Flexible(
-                      ui::ScrollArea(LowerBlock(strings, layoutNote(layout, strings), controller),
-                                     ui::ScrollAnchor::bottom)),
-              },
-              {.cross = ui::CrossAxisAlignment::stretch}));
+  return ui::Padding(padding,
+                     ui::Column(
+                         {
+                             morvek::MorvekSectionHeader(std::string(strings.statusHeader)),
+                             gap(8),
+                             ui::Text(strings.testedLine(state.tested->size(), layout.keyCount()),
+                                      testedLineStyle(theme)),
+                             gap(4),
+                             StatLine(strings.heldLine(state.pressed->size())),
+                             gap(2),
+                             StatLine(strings.maxLine(state.maxRollover)),
+                             gap(16),
+                             morvek::MorvekSectionHeader(std::string(strings.lastKeyHeader)),
+                             gap(8),
+                             lastKey(context, state, layout, strings, theme),
+                             gap(16),
+                             morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
+                             gap(8),
+                             LayoutChoice(controlPanelWidth - 2 * padding),
+                             gap(16),
+                             // What is left goes to the lower block, which keeps its
+                             // buttons in sight and lets the notes scroll away first.
+                             ui::Flexible(ui::ScrollArea(
+                                 LowerBlock(strings, layoutNote(layout, strings), controller),
+                                 ui::ScrollAnchor::bottom)),
+                         },
+                         {.cross = ui::CrossAxisAlignment::stretch}));
 }
 
 }  // namespace lumacet

@@ -10,6 +10,9 @@
 
 namespace lumacet {
 
+// The column beside the board is this wide whatever the window's size.
+inline constexpr double controlPanelWidth = 340;
+
 // The column beside the board: counts, the last key, notes and the reset.
 class ControlPanel : public ui::StatelessWidget {
  public:

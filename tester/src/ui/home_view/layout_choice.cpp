@@ -14,6 +14,8 @@
 namespace lumacet {
 namespace {
 
+constexpr double gap = 8;
+
 std::string entryLabel(std::string_view name, const KeyLayout& layout, const AppStrings& strings) {
   return std::string(name) + " \u00B7 " + strings.keyCount(layout.keyCount());
 }
@@ -42,16 +44,32 @@ ui::Widget LayoutChoice::build(ui::BuildContext& context) const {
                      .label = entryLabel(sizeLabel(strings, size), layout, strings),
                      .checked = size == current.size});
   }
+  std::string familyLabel(familyName(strings, current.family));
+  std::string sizeText(sizeLabel(strings, current.size));
+  const double familyWidth = ui::PopupMenuButton::widthToShow(context, familyLabel);
+  const double sizeWidth = ui::PopupMenuButton::widthToShow(context, sizeText);
+  ui::Widget familyMenu = ui::PopupMenuButton({.label = std::move(familyLabel),
+                                               .entries = std::move(families),
+                                               .onSelected = choose,
+                                               .tooltip = std::string(strings.layoutMenuTooltip)});
+  ui::Widget sizeMenu = ui::PopupMenuButton({.label = std::move(sizeText),
+                                             .entries = std::move(sizes),
+                                             .onSelected = choose,
+                                             .tooltip = std::string(strings.sizeMenuTooltip)});
+  const double spare = width_ - gap - familyWidth - sizeWidth;
+  if (spare < 0) {
+    return ui::Column({std::move(familyMenu), ui::SizedBox({.height = gap}), std::move(sizeMenu)},
+                      {.cross = ui::CrossAxisAlignment::stretch});
+  }
+  // Halves while both fit in one; otherwise each gets what it needs and
+  // half of what is left.
+  const double half = (width_ - gap) / 2;
+  ui::Widget familySlot =
+      familyWidth <= half && sizeWidth <= half
+          ? ui::Widget(ui::Expanded(std::move(familyMenu)))
+          : ui::Widget(ui::SizedBox({.width = familyWidth + spare / 2}, std::move(familyMenu)));
   return ui::Row(
-      {ui::Expanded(ui::PopupMenuButton({.label = std::string(familyName(strings, current.family)),
-                                         .entries = std::move(families),
-                                         .onSelected = choose,
-                                         .tooltip = std::string(strings.layoutMenuTooltip)})),
-       ui::SizedBox({.width = 8}),
-       ui::Expanded(ui::PopupMenuButton({.label = std::string(sizeLabel(strings, current.size)),
-                                         .entries = std::move(sizes),
-                                         .onSelected = choose,
-                                         .tooltip = std::string(strings.sizeMenuTooltip)}))});
+      {std::move(familySlot), ui::SizedBox({.width = gap}), ui::Expanded(std::move(sizeMenu))});
 }
 
 }  // namespace lumacet

@@ -14,7 +14,7 @@ ui::Widget LumacetHome::build(ui::BuildContext& context) const {
   const ui::ColorScheme& colors = ui::Theme::of(context).colors;
   return ui::keyed("screenshot-root",
                    morvek::MorvekShell(ui::Row(
-                       {ui::SizedBox({.width = 340}, ControlPanel()),
+                       {ui::SizedBox({.width = controlPanelWidth}, ControlPanel()),
                         ui::VerticalDivider(colors.outlineVariant), ui::Expanded(BoardArea())},
                        {.cross = ui::CrossAxisAlignment::stretch})));
 }
