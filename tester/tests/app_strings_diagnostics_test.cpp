@@ -21,6 +21,8 @@ constexpr std::string_view AppStrings::*diagnosticsTexts[] = {
     &AppStrings::reportCopied,
     &AppStrings::reportSavedBefore,
     &AppStrings::reportFailedBefore,
+    &AppStrings::reportTextFiles,
+    &AppStrings::reportAllFiles,
     &AppStrings::pressesBefore,
     &AppStrings::lastHoldBefore,
     &AppStrings::shortestHoldBefore,

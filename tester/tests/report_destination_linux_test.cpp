@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/src/app/app_providers.h"
+#include "frame/src/app/locale.h"
 #include "tester/src/di/diagnostics_controller.h"
 #include "tester/src/platform/report_destination.h"
 #include "tester/src/report/save_report.h"
@@ -18,6 +19,8 @@
 
 namespace lumacet {
 namespace {
+
+const AppStrings& english() { return appStringsFor(morvek::MorvekLocale::en); }
 
 namespace fs = std::filesystem;
 
@@ -103,7 +106,7 @@ TEST_F(ReportDestinationTest, TheDocumentsFolderAsXdgUserDirFindsItElseHome) {
       unsetenv("XDG_DOCUMENTS_DIR");
     }
     if (*c.made) fs::create_directories(home / c.made);
-    EXPECT_EQ(chooseReportPath("r.txt"), home / c.expected / "r.txt") << c.name;
+    EXPECT_EQ(chooseReportPath("r.txt", english()), home / c.expected / "r.txt") << c.name;
   }
 }
 
@@ -113,10 +116,10 @@ TEST_F(ReportDestinationTest, WithoutAnAbsoluteHomeTheAccountsHomeIsUsed) {
   setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
   for (const char* value : {"", "relative/home"}) {
     setenv("HOME", value, 1);
-    EXPECT_EQ(chooseReportPath("r.txt"), accountHome / "r.txt") << '"' << value << '"';
+    EXPECT_EQ(chooseReportPath("r.txt", english()), accountHome / "r.txt") << '"' << value << '"';
   }
   unsetenv("HOME");
-  EXPECT_EQ(chooseReportPath("r.txt"), accountHome / "r.txt") << "unset";
+  EXPECT_EQ(chooseReportPath("r.txt", english()), accountHome / "r.txt") << "unset";
 }
 
 TEST_F(ReportDestinationTest, SavingWritesTheReportAndItsLogWithATimeStampedName) {

@@ -64,6 +64,9 @@ struct AppStrings {
   std::string_view reportCopied;
   std::string_view reportSavedBefore;
   std::string_view reportFailedBefore;
+  // The kinds of file the save dialog offers; it adds the patterns.
+  std::string_view reportTextFiles;
+  std::string_view reportAllFiles;
   std::string_view pressesBefore;
   std::string_view lastHoldBefore;
   std::string_view shortestHoldBefore;

@@ -45,7 +45,7 @@ std::string documentsSetting(const std::string& home) {
 
 }  // namespace
 
-std::optional<fs::path> chooseReportPath(const std::string& fileName) {
+std::optional<fs::path> chooseReportPath(const std::string& fileName, const AppStrings&) {
   const std::string home = homeFolder();
   const fs::path documents = documentsSetting(home);
   std::error_code error;

@@ -6,7 +6,10 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <utility>
 #include <vector>
+
+#include "frame/src/platform/utf16_windows.h"
 
 namespace lumacet {
 namespace {
@@ -37,18 +40,30 @@ std::wstring documentsFolder() {
   return folder;
 }
 
+// Pairs of a label and its pattern, each ended by a null; the string's own
+// terminator is the second null that ends the list.
+std::wstring fileKinds(const AppStrings& strings) {
+  std::wstring kinds;
+  for (const auto& [label, pattern] :
+       {std::pair{strings.reportTextFiles, L"*.txt"}, std::pair{strings.reportAllFiles, L"*.*"}}) {
+    kinds += morvek::utf8ToUtf16(label) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
+  }
+  return kinds;
+}
+
 }  // namespace
 
-std::optional<std::filesystem::path> chooseReportPath(const std::string& fileName) {
+std::optional<std::filesystem::path> chooseReportPath(const std::string& fileName,
+                                                      const AppStrings& strings) {
   std::vector<wchar_t> buffer(MAX_PATH * 4, L'\0');
   const std::wstring suggested = std::filesystem::path(fileName).wstring();
   suggested.copy(buffer.data(), buffer.size() - 1);
   const std::wstring initialFolder = documentsFolder();
-  static constexpr wchar_t filter[] = L"*.txt\0*.txt\0*.*\0*.*\0";
+  const std::wstring filter = fileKinds(strings);
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = topLevelWindow();
-  dialog.lpstrFilter = filter;
+  dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());
   dialog.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();

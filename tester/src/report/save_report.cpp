@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "frame/src/platform/durable_file.h"
+#include "tester/src/l10n/app_strings.h"
 #include "tester/src/platform/report_destination.h"
 #include "tester/src/report/current_report.h"
 #include "tester/src/report/report_time.h"
@@ -36,7 +37,7 @@ SaveOutcome writeReportFiles(const fs::path& reportPath, const std::string& text
 
 SaveOutcome saveReport(cells::Scope& scope) {
   const LocalDateTime now = localNow();
-  const auto path = chooseReportPath(reportFileStem(now) + ".txt");
+  const auto path = chooseReportPath(reportFileStem(now) + ".txt", *scope.read(appStringsProvider));
   if (!path) return {SaveOutcome::Status::cancelled, {}, ""};
   return writeReportFiles(*path, currentReportText(scope, now), currentEventLogCsv(scope));
 }
