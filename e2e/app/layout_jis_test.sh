@@ -10,7 +10,7 @@ start_display
 # Ro and Yen have no key symbol in the server's default US map. The Linux
 # program takes keys by their codes alone; Wine gives a key without a symbol
 # no scan code, so a Japanese map names them for it.
-[ "$E2E_TARGET" = windows ] && setxkbmap -layout jp
+[ "$E2E_TARGET" = windows ] && use_key_map jp
 start_app
 focus_window "$WINDOW"
 rest_pointer

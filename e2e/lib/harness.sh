@@ -66,10 +66,19 @@ start_display() {
   # which announces a new key map: clients reload theirs (a window manager
   # drops and retakes its key bindings meanwhile). Better before any client.
   xdotool keydown 50 keyup 50
-  # Wine keeps Windows' lock-key states in step with the X modifiers: where
-  # no modifier carries Scroll Lock, as in Xvfb's key map, it makes up a
-  # second Scroll Lock press at the next key, which shows as chatter.
-  xmodmap -e "add mod3 = Scroll_Lock"
+  give_scroll_lock_a_modifier
+}
+
+# Wine keeps Windows' lock-key states in step with the X modifiers: where
+# no modifier carries Scroll Lock, as in Xvfb's key map, it makes up a
+# second Scroll Lock press at the next key, which shows as chatter.
+give_scroll_lock_a_modifier() { xmodmap -e "add mod3 = Scroll_Lock"; }
+
+# use_key_map LAYOUT: the server's key map for an XKB layout. A new map
+# takes Scroll Lock's modifier away again.
+use_key_map() {
+  setxkbmap -layout "$1"
+  give_scroll_lock_a_modifier
 }
 
 # A window manager, for what only a window manager does: enforcing a minimum
