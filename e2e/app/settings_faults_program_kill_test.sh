@@ -21,20 +21,6 @@ same_as_first() {
   cmp -s "$first" "$SHOT"
 }
 
-choose_language() {
-  local x y menu_left menu_top menu_right index
-  shot header
-  read -r x y < <(header_icons | sed -n 2p)
-  click_at "$x" "$y"
-  menu_box() { probe bbox "$SHOT" surfaceContainer "$((x - 300))" 0 1100 760; }
-  menu_open() { shot menu && [ "$(menu_box)" != none ]; }
-  wait_until 10 menu_open || fail "the language menu did not open"
-  read -r menu_left menu_top menu_right _ < <(menu_box)
-  # English is the menu's first entry, Deutsch its fifth, 48 apart.
-  [ "$1" = en ] && index=0 || index=4
-  click_at $(((menu_left + menu_right) / 2)) $((menu_top + 8 + index * 48 + 24))
-}
-
 for ((round = 1; round <= rounds; round++)); do
   start_app LANG=en_US.UTF-8
   focus_window "$WINDOW"
@@ -50,7 +36,8 @@ for ((round = 1; round <= rounds; round++)); do
   [ "$locale" = en ] && other=de || other=en
   shot header
   read -r theme_x theme_y < <(header_icons)
-  choose_language "$other"
+  # English is the menu's first entry, Deutsch its fifth.
+  if [ "$other" = en ]; then choose_language 0; else choose_language 4; fi
   # Quick clicks on the theme button, and the kill somewhere among them.
   xdotool mousemove --window "$WINDOW" "$theme_x" "$theme_y" click --repeat 100 --delay 15 1 &
   clicks=$!

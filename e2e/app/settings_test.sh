@@ -12,7 +12,6 @@ shot header
 mapfile -t icons < <(header_icons)
 ((${#icons[@]} == 3)) || fail "header icons: ${icons[*]}"
 read -r theme_x theme_y <<<"${icons[0]}"
-read -r language_x language_y <<<"${icons[1]}"
 
 scheme_is() { shot theme && [ "$(probe scheme "$SHOT")" = "$1" ]; }
 for step in light:light dark:dark system:light; do
@@ -23,13 +22,6 @@ for step in light:light dark:dark system:light; do
   wait_until 10 scheme_is "${step#*:}" || fail "theme $mode shows $(probe scheme "$SHOT")"
 done
 
-# The menu lists the languages 48 apart in their fixed order; Deutsch is fifth.
-click_at "$language_x" "$language_y"
-# The menu opens by its button, on the right-hand side of the window.
-menu_box() { probe bbox "$SHOT" surfaceContainer "$((language_x - 300))" 0 1100 760; }
-menu_open() { shot menu && [ "$(menu_box)" != none ]; }
-wait_until 10 menu_open || fail "language menu did not open"
-read -r menu_left menu_top menu_right _ < <(menu_box)
-click_at $(((menu_left + menu_right) / 2)) $((menu_top + 8 + 4 * 48 + 24))
+choose_language 4
 wait_until 10 settings_is $'{\n  "locale": "de",\n  "themeMode": "system"\n}' ||
   fail "after choosing Deutsch: $(cat "$SETTINGS")"

@@ -105,6 +105,22 @@ press_every_key() {
 # The pointer rests where it lights nothing up.
 rest_pointer() { xdotool mousemove --window "$WINDOW" 300 5; }
 
+# choose_language INDEX: opens the header's language menu and clicks the
+# entry at INDEX (from 0) of its fixed order, 48 apart. The menu opens over
+# the header bar, which has the menu's colour: it is open once that colour
+# shows below the bar too.
+choose_language() {
+  local x y menu_left menu_top menu_right
+  shot header
+  read -r x y < <(header_icons | sed -n 2p)
+  click_at "$x" "$y"
+  menu_box() { probe bbox "$SHOT" surfaceContainer "$((x - 300))" "${1:-0}" 1100 760; }
+  menu_open() { shot menu && [ "$(menu_box 57)" != none ]; }
+  wait_until 10 menu_open || fail "the language menu did not open"
+  read -r menu_left menu_top menu_right _ < <(menu_box)
+  click_at $(((menu_left + menu_right) / 2)) $((menu_top + 8 + $1 * 48 + 24))
+}
+
 # settings_is TEXT: settings.json holds exactly the bytes of TEXT.
 settings_is() { [ -f "$SETTINGS" ] && cmp -s "$SETTINGS" <(printf '%s' "$1"); }
 
