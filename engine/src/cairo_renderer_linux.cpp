@@ -17,6 +17,7 @@ EngineTextMetrics CairoRenderer::measureText(const EngineTextSpec& spec) {
 void CairoRenderer::endFrame() {
   text_.endFrame();
   glows_.endFrame();
+  shapes_.endFrame();
 }
 
 void CairoRenderer::reloadFonts() {
@@ -32,7 +33,8 @@ CairoRenderer::Painted CairoRenderer::paint(unsigned char* pixels, int width, in
       cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
   cairo_t* cairo = cairo_create(target);
   cairo_scale(cairo, devicePixelRatio, devicePixelRatio);
-  EngineCanvas canvas{{cairo}, &text_, &glows_, width, height, devicePixelRatio, false, {}, {}};
+  EngineCanvas canvas{{cairo}, &text_,           &glows_, &shapes_, width,
+                      height,  devicePixelRatio, false,   {},       {}};
   paintFrame(&canvas, width / devicePixelRatio, height / devicePixelRatio);
   cairo_destroy(cairo);
   cairo_surface_flush(target);

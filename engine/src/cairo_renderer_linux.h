@@ -8,6 +8,7 @@
 #include "glow_masks_linux.h"
 #include "pixel_rects.h"
 #include "renderer.h"
+#include "shape_masks_linux.h"
 #include "text_layouts_linux.h"
 #include "view_platform.h"
 
@@ -39,6 +40,7 @@ class CairoRenderer : public Renderer {
   AppFonts fonts_;
   TextLayouts text_;
   GlowMasks glows_;
+  ShapeMasks shapes_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "cairo_color_linux.h"
 #include "glow_masks_linux.h"
 #include "rounded_rect_linux.h"
+#include "shape_masks_linux.h"
 #include "text_layouts_linux.h"
 
 namespace engine {
@@ -137,6 +138,8 @@ void fill(EngineCanvas* canvas, EngineRoundRect area, EngineColor color) {
     // box, which costs Cairo far less than a path with arcs.
     if (scratch && withinCross(cairo, area.rect, 0, clampedRadius(area), *scratch)) {
       cairo_rectangle(cairo, area.rect.x, area.rect.y, area.rect.width, area.rect.height);
+    } else if (clampedRadius(area) > 0 && canvas->shapes->draw(cairo, area, 0, color)) {
+      return;
     } else {
       roundedRectPath(cairo, area);
     }
@@ -152,6 +155,7 @@ void stroke(EngineCanvas* canvas, EngineRoundRect area, double width, EngineColo
         withinCross(cairo, area.rect, width / 2, clampedRadius(area) + width / 2, *scratch)) {
       return;
     }
+    if (canvas->shapes->draw(cairo, area, width, color)) return;
     roundedRectPath(cairo, area);
     setSourceColor(cairo, color);
     cairo_set_line_width(cairo, width);

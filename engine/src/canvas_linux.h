@@ -10,6 +10,7 @@
 
 namespace engine {
 class GlowMasks;
+class ShapeMasks;
 class TextLayouts;
 }  // namespace engine
 
@@ -20,6 +21,7 @@ struct EngineCanvas {
   std::vector<cairo_t*> targets;
   engine::TextLayouts* text;
   engine::GlowMasks* glows;
+  engine::ShapeMasks* shapes;
   int width, height;
   double devicePixelRatio;
   // Set by the frame's first drawing or damage: a frame without either
