@@ -62,6 +62,10 @@ SdlView::SdlView(SDL_Window* window, CairoRenderer& renderer)
   // Presenting through OpenGL would cost memory and time for nothing:
   // frames are painted in software anyway.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL drops a click that comes within 10 ms of the focus, which is every
+  // click that focuses the window under a click-to-focus window manager; on
+  // Windows that click also works.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // No text is typed anywhere: every key would cost a text lookup and event.
   SDL_StopTextInput();
   serverKeysWindow_ = serverKeysWindow(window);
