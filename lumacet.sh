@@ -48,6 +48,7 @@ case "${1:-}" in
     install_deps
     build linux lumacet_program
     build linux paint_timer
+    build linux platform_floor
     build windows lumacet_program
     exec bash scripts/bench.sh
     ;;

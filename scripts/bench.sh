@@ -3,7 +3,8 @@
 # of its own, with paint_timer: start-up, key to pixels, pixels repainted per
 # key, memory and idle CPU, also once 100,000 more key events are logged; the
 # same of the Windows program under Wine when it is built (for information:
-# Wine adds its own cost), and of a trivial window as the floor. Prints one
+# Wine adds its own cost), of a trivial window as the floor, and of a window
+# on the program's libraries that only names each key. Prints one
 # table, then the benchmarks inside the program (bench_inside.sh) print
 # theirs. The probes' own reports stay in bench/ beside the stage folder.
 # --short: few keys and seconds, no Wine and not the benchmarks inside the
@@ -14,6 +15,7 @@ set -euo pipefail
 root=$(realpath "$(dirname "$0")/..")
 stage=${LUMACET_STAGE:-$root/build/linux/stage}
 probe=${PAINT_TIMER:-$root/build/linux/e2e/tools/paint_timer/paint_timer}
+platform=${PLATFORM_FLOOR:-$root/build/linux/e2e/tools/platform_floor/platform_floor}
 windows_stage=$root/build/windows/stage
 out=$(dirname "$stage")/bench${1:+-short}
 
@@ -27,7 +29,7 @@ case "${1:-}" in
     ;;
 esac
 [ -f "$windows_stage/ostrane.exe" ] && command -v wine >/dev/null || wine=""
-for needed in "$stage/ostrane" "$probe"; do
+for needed in "$stage/ostrane" "$probe" "$platform"; do
   [ -x "$needed" ] || { echo "Not built: $needed" >&2; exit 1; }
 done
 
@@ -59,6 +61,8 @@ MORVEK_DATA_DIR=$work/data MORVEK_LOCALE=en \
   "$probe" bench "${plan[@]}" --presses "$presses" --events "$events" --logged "$logged" \
   -- "$stage/ostrane" >"$out/linux.txt"
 "$probe" floor "$presses" >"$out/floor.txt"
+"$probe" bench "${plan[@]}" --presses "$presses" --events "$events" --logged 0 \
+  -- "$platform" >"$out/platform.txt"
 if [ -n "$wine" ]; then
   bash "$root/scripts/wine-prefix.sh" "$root/build/windows/wineprefix"
   bash "$root/scripts/wine-prefix-copy.sh" "$root/build/windows/wineprefix" "$work/wineprefix"
@@ -91,7 +95,7 @@ figures() {
     /^load average:/ { print (seen++ ? "load_after" : "load_before"), $3 }
   ' "$1"
 }
-declare -A linux=() more=() wine_figures=() floor=()
+declare -A linux=() more=() wine_figures=() floor=() platform_figures=()
 while read -r name value; do
   case "$name" in
     logged.*) more[${name#logged.}]=$value ;;
@@ -99,6 +103,9 @@ while read -r name value; do
   esac
 done < <(figures "$out/linux.txt")
 while read -r name value; do floor[$name]=$value; done < <(figures "$out/floor.txt")
+while read -r name value; do
+  platform_figures[$name]=$value
+done < <(figures "$out/platform.txt")
 if [ -n "$wine" ]; then
   while read -r name value; do wine_figures[$name]=$value; done < <(figures "$out/wine.txt")
 fi
@@ -117,35 +124,42 @@ cell() {
   fi
   case "$value" in -|\?) echo "$value" ;; *) echo "$value${3:+ $3}" ;; esac
 }
-row() { printf '%-36s %-19s %12s %13s %12s %12s\n' "$@"; }
+row() { printf '%-36s %-19s %12s %13s %12s %12s %12s\n' "$@"; }
 none() { echo -; }
 
 echo "Black-box figures: $presses keys pressed and released one at a time over the $(tr , '\n' <<<"$keys" | wc -l) board keys," \
   "$events key events sent fast, ${idle} s idle; Xvfb, $(nproc) cores"
-row "" "target" "Linux" "+$logged events" "Wine (info)" "floor"
-row "board shown after exec" "<= 150 ms" "$(cell linux drawn ms)" "-" "$(cell wine_figures drawn ms)" "-"
+row "" "target" "Linux" "+$logged events" "Wine (info)" "floor" "platform"
+row "board shown after exec" "<= 150 ms" "$(cell linux drawn ms)" "-" "$(cell wine_figures drawn ms)" "-" \
+  "$(cell platform_figures drawn ms)"
 row "key to pixels, median" "" "$(cell linux median ms)" "$(cell more median ms)" \
-  "$(cell wine_figures median ms)" "$(cell floor median ms)"
+  "$(cell wine_figures median ms)" "$(cell floor median ms)" "$(cell platform_figures median ms)"
 row "key to pixels, p99" "<= 2 ms" "$(cell linux p99 ms)" "$(cell more p99 ms)" \
-  "$(cell wine_figures p99 ms)" "$(cell floor p99 ms)"
+  "$(cell wine_figures p99 ms)" "$(cell floor p99 ms)" "$(cell platform_figures p99 ms)"
 row "key events without damage" "0" "$(cell linux silent)" "$(cell more silent)" \
-  "$(cell wine_figures silent)" "$(cell floor silent)"
+  "$(cell wine_figures silent)" "$(cell floor silent)" "$(cell platform_figures silent)"
 row "pixels repainted per key, median" "2 caps + lines" "$(cell linux px_median)" \
-  "$(cell more px_median)" "$(cell wine_figures px_median)" "$(cell floor px_median)"
+  "$(cell more px_median)" "$(cell wine_figures px_median)" "$(cell floor px_median)" \
+  "$(cell platform_figures px_median)"
 row "pixels repainted per key, mean" "2 caps + lines" "$(cell linux px_mean)" \
-  "$(cell more px_mean)" "$(cell wine_figures px_mean)" "$(cell floor px_mean)"
+  "$(cell more px_mean)" "$(cell wine_figures px_mean)" "$(cell floor px_mean)" \
+  "$(cell platform_figures px_mean)"
 row "PSS after start" "<= 20 MiB" "$(cell linux pss_start MiB kib)" "-" \
-  "$(cell wine_figures pss_start MiB kib)" "-"
+  "$(cell wine_figures pss_start MiB kib)" "-" "$(cell platform_figures pss_start MiB kib)"
 row "PSS after the key events" "<= 20 MiB" "$(cell linux pss_events MiB kib)" \
-  "$(cell more pss_events MiB kib)" "$(cell wine_figures pss_events MiB kib)" "-"
+  "$(cell more pss_events MiB kib)" "$(cell wine_figures pss_events MiB kib)" "-" \
+  "$(cell platform_figures pss_events MiB kib)"
 row "CPU over $idle s idle" "0 ticks" "$(cell linux idle_ticks ticks)" \
-  "$(cell more idle_ticks ticks)" "$(cell wine_figures idle_ticks ticks)" "-"
+  "$(cell more idle_ticks ticks)" "$(cell wine_figures idle_ticks ticks)" "-" \
+  "$(cell platform_figures idle_ticks ticks)"
 row "load average (1 min) before, after" "" "${linux[load_before]-?}, ${linux[load_after]-?}" "" \
   "$([ -n "$wine" ] && echo "${wine_figures[load_before]-?}, ${wine_figures[load_after]-?}" || none)" \
-  "${floor[load_before]-?}, ${floor[load_after]-?}"
+  "${floor[load_before]-?}, ${floor[load_after]-?}" \
+  "${platform_figures[load_before]-?}, ${platform_figures[load_after]-?}"
 echo "Linux: the program just started; +$logged events: the same program after $logged more key" \
   "events sent fast (the event log holds 100000); Wine: a fifth of the keys and key events;" \
-  "floor: a trivial X window that repaints at once."
+  "floor: a trivial X window that repaints at once; platform: a window on SDL2, Cairo and" \
+  "Pango, the program's libraries, that only names each key in one line of text."
 echo "Targets are for a quiet machine. Reports: $out"
 # The figures inside the program; the tests run those short by themselves.
 if [ -z "${1:-}" ]; then
