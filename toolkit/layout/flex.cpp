@@ -103,6 +103,11 @@ class FlexElement : public Element {
 
 }  // namespace
 
+bool Flex::describesSameAs(const WidgetBase& other) const {
+  const Flex& flex = static_cast<const Flex&>(other);
+  return flex.axis_ == axis_ && flex.options_ == options_ && sameWidgets(flex.children_, children_);
+}
+
 std::unique_ptr<Element> Flex::createElement() const { return std::make_unique<FlexElement>(); }
 
 std::unique_ptr<Element> Flexible::createElement() const {

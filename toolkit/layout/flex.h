@@ -17,6 +17,7 @@ struct FlexOptions {
   CrossAxisAlignment cross = CrossAxisAlignment::center;
   MainAxisSize size = MainAxisSize::max;
   double spacing = 0;  // between neighbouring children
+  friend bool operator==(const FlexOptions&, const FlexOptions&) = default;
 };
 
 // Children side by side along an axis. Flexible children share what the
@@ -29,6 +30,9 @@ class Flex : public WidgetBase {
   const std::vector<Widget>& children() const { return children_; }
   const FlexOptions& options() const { return options_; }
   std::unique_ptr<Element> createElement() const override;
+  // A board's rows are built anew with each key: the rows whose children
+  // all describe the same are kept as they were, and not laid out again.
+  bool describesSameAs(const WidgetBase& other) const override;
 
  private:
   Axis axis_;

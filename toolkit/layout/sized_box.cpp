@@ -21,6 +21,11 @@ class SizedBoxElement : public Element {
 
 }  // namespace
 
+bool SizedBox::describesSameAs(const WidgetBase& other) const {
+  const SizedBox& box = static_cast<const SizedBox&>(other);
+  return box.size_ == size_ && box.child_.sameAs(child_);
+}
+
 std::unique_ptr<Element> SizedBox::createElement() const {
   return std::make_unique<SizedBoxElement>();
 }

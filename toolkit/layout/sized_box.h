@@ -9,6 +9,7 @@ namespace ui {
 struct BoxSize {
   std::optional<double> width{};
   std::optional<double> height{};
+  friend bool operator==(const BoxSize&, const BoxSize&) = default;
 };
 
 // Fixes the given sides of its child (or of empty space) to exact lengths.
@@ -18,6 +19,7 @@ class SizedBox : public WidgetBase {
   const BoxSize& boxSize() const { return size_; }
   const Widget& child() const { return child_; }
   std::unique_ptr<Element> createElement() const override;
+  bool describesSameAs(const WidgetBase& other) const override;
 
  private:
   BoxSize size_;

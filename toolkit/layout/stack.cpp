@@ -70,6 +70,16 @@ class StackElement : public Element {
 
 }  // namespace
 
+bool Positioned::describesSameAs(const WidgetBase& other) const {
+  const Positioned& positioned = static_cast<const Positioned&>(other);
+  return positioned.position_ == position_ && positioned.child_.sameAs(child_);
+}
+
+bool Stack::describesSameAs(const WidgetBase& other) const {
+  const Stack& stack = static_cast<const Stack&>(other);
+  return stack.alignment_ == alignment_ && sameWidgets(stack.children_, children_);
+}
+
 std::unique_ptr<Element> Positioned::createElement() const {
   return std::make_unique<PositionedElement>();
 }

@@ -15,6 +15,7 @@ struct Position {
   std::optional<double> bottom{};
   std::optional<double> width{};
   std::optional<double> height{};
+  friend bool operator==(const Position&, const Position&) = default;
 };
 
 class Positioned : public WidgetBase {
@@ -23,6 +24,7 @@ class Positioned : public WidgetBase {
   const Position& position() const { return position_; }
   const Widget& child() const { return child_; }
   std::unique_ptr<Element> createElement() const override;
+  bool describesSameAs(const WidgetBase& other) const override;
 
  private:
   Position position_;
@@ -39,6 +41,7 @@ class Stack : public WidgetBase {
   const std::vector<Widget>& children() const { return children_; }
   Alignment alignment() const { return alignment_; }
   std::unique_ptr<Element> createElement() const override;
+  bool describesSameAs(const WidgetBase& other) const override;
 
  private:
   std::vector<Widget> children_;

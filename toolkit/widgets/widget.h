@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -58,6 +60,13 @@ class Widget {
   std::shared_ptr<const WidgetBase> node_;
   std::string key_;
 };
+
+// Whether each widget of one list describes the same as the other's at its
+// place.
+inline bool sameWidgets(const std::vector<Widget>& one, const std::vector<Widget>& other) {
+  return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                    [](const Widget& a, const Widget& b) { return a.sameAs(b); });
+}
 
 // child with a key (see Widget).
 inline Widget keyed(std::string key, Widget child) { return child.withKey(std::move(key)); }
