@@ -61,8 +61,8 @@ void View::paint(EngineCanvas* canvas) {
       },
       data_.size, data_.devicePixelRatio);
   if (shown_) next->reserveLike(*shown_);
-  Canvas recorder(DisplayList::api(), next->handle());
-  root_->paint(recorder);
+  Canvas recorder(*next, shown_ && !repaintAll_ ? shown_.get() : nullptr);
+  root_->paintRecorded(recorder);
   const EngineCanvasApi& api = *services_.canvas;
   if (shown_ && !repaintAll_) {
     const std::vector<Rect> damage = frameDamage(*shown_, *next);

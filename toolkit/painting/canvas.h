@@ -7,10 +7,17 @@
 
 namespace ui {
 
+class DisplayList;
+
 // The engine's canvas for one frame, in the toolkit's types.
 class Canvas {
  public:
   Canvas(const EngineCanvasApi& api, EngineCanvas* canvas) : api_(api), canvas_(canvas) {}
+  // Recording into list, with the last frame's list, if any, to repeat parts of.
+  Canvas(DisplayList& list, const DisplayList* previous);
+
+  DisplayList* recording() const { return recording_; }
+  const DisplayList* previous() const { return previous_; }
 
   void save() { api_.save(canvas_); }
   void restore() { api_.restore(canvas_); }
@@ -41,6 +48,8 @@ class Canvas {
 
   const EngineCanvasApi& api_;
   EngineCanvas* canvas_;
+  DisplayList* recording_ = nullptr;
+  const DisplayList* previous_ = nullptr;
 };
 
 }  // namespace ui

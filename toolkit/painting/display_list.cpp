@@ -114,6 +114,54 @@ void DisplayList::reserveLike(const DisplayList& other) {
   drawings_.reserve(other.drawings_.size());
   clips_.reserve(other.clips_.size());
   bounds_.reserve(other.bounds_.size());
+  repeatedFrom_.reserve(other.repeatedFrom_.size());
+}
+
+DisplayList::Span DisplayList::begin() const {
+  return {number_,      steps_.size(),      0,          clips_.size(), 0,
+          state_.scale, state_.translation, state_.clip};
+}
+
+void DisplayList::end(Span& span) const {
+  span.stepsEnd = steps_.size();
+  span.clipsEnd = clips_.size();
+}
+
+bool DisplayList::repeat(const DisplayList& previous, Span& span) {
+  if (span.list != previous.number_ || span.scale != state_.scale ||
+      span.translation != state_.translation || !sameClips(state_.clip, previous, span.clip)) {
+    return false;
+  }
+  const Span now = begin();
+  // Clips the span made move with it; the clip it started under is the one
+  // in force now.
+  auto clipNow = [&](int clip) {
+    return clip == span.clip ? state_.clip
+                             : clip - static_cast<int>(span.clips) + static_cast<int>(now.clips);
+  };
+  for (size_t c = span.clips; c < span.clipsEnd; ++c) {
+    Clip clip = previous.clips_[c];
+    clip.parent = clipNow(clip.parent);
+    clips_.push_back(clip);
+  }
+  for (size_t s = span.steps; s < span.stepsEnd; ++s) {
+    Step step = previous.steps_[s];
+    if (step.kind == StepKind::clip) {
+      step.index = step.index - span.clips + now.clips;
+    } else if (step.kind == StepKind::draw) {
+      const size_t from = step.index;
+      Drawing drawing = previous.drawings_[from];
+      drawing.clip = clipNow(drawing.clip);
+      drawings_.push_back(std::move(drawing));
+      bounds_.push_back(previous.bounds_[from]);
+      repeatedFrom_.push_back(static_cast<long>(from));
+      step.index = drawings_.size() - 1;
+    }
+    steps_.push_back(step);
+  }
+  span = now;
+  end(span);
+  return true;
 }
 
 void DisplayList::record(DrawCall call) {
@@ -122,6 +170,7 @@ void DisplayList::record(DrawCall call) {
           state_.clip < 0 ? 0 : clips_[state_.clip].hash);
   drawings_.push_back({std::move(call), state_.scale, state_.translation, state_.clip, hash});
   bounds_.emplace_back();
+  repeatedFrom_.push_back(-1);
   steps_.push_back({StepKind::draw, {}, drawings_.size() - 1});
 }
 

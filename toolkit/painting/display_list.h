@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,6 +85,16 @@ class DisplayList {
  public:
   using Measure = std::function<EngineTextMetrics(const EngineTextSpec&)>;
 
+  // Where one part of a frame's painting lies in the list that recorded it,
+  // and the transform and clip it was painted under.
+  struct Span {
+    uint64_t list = 0;  // the recording list's number
+    size_t steps = 0, stepsEnd = 0, clips = 0, clipsEnd = 0;
+    double scale = 1;
+    Offset translation;
+    int clip = -1;
+  };
+
   // measure: the engine's text measurement; view: the view's box.
   DisplayList(Measure measure, Size view, double devicePixelRatio);
   DisplayList(const DisplayList&) = delete;
@@ -104,6 +115,17 @@ class DisplayList {
   Rect bounds(size_t i) const;
   // Takes the bounds of the same drawing j of other instead of working them out.
   void reuseBounds(size_t i, const DisplayList& other, size_t j);
+
+  // A span that starts with what is recorded next; end() closes it.
+  Span begin() const;
+  void end(Span& span) const;
+  // Records again what span recorded in previous, as it was, when previous
+  // holds it and the transform and clips now are those it was painted under;
+  // span then tells where it lies in this list. False, recording nothing,
+  // otherwise.
+  bool repeat(const DisplayList& previous, Span& span);
+  // The drawing of previous that drawing i repeats, or -1.
+  long repeatedFrom(size_t i) const { return repeatedFrom_[i]; }
 
   void replay(const EngineCanvasApi& api, EngineCanvas* canvas) const;
   // Replays only the drawings whose bounds meet one of areas, and the
@@ -139,6 +161,8 @@ class DisplayList {
   Rect viewBox() const { return {0, 0, view_.width, view_.height}; }
   void emit(const EngineCanvasApi& api, EngineCanvas* canvas, const Step& step) const;
 
+  static inline uint64_t lists_ = 0;
+  const uint64_t number_ = ++lists_;
   Measure measure_;
   Size view_;
   double devicePixelRatio_;
@@ -146,6 +170,7 @@ class DisplayList {
   std::vector<Drawing> drawings_;
   std::vector<Clip> clips_;
   mutable std::vector<std::optional<Rect>> bounds_;
+  std::vector<long> repeatedFrom_;
   State state_;
   std::vector<State> saved_;
 };

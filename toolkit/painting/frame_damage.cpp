@@ -80,14 +80,22 @@ std::vector<Rect> frameDamage(const DisplayList& previous, DisplayList& next) {
   bool anyKept = false;
   for (size_t i = 0; i < after.size(); ++i) {
     std::optional<size_t> match;
-    // Equal drawings pair up in the order they were painted.
-    for (auto candidate = std::lower_bound(byHash.begin(), byHash.end(),
-                                           std::pair<size_t, size_t>{after[i].hash, 0});
-         candidate != byHash.end() && candidate->first == after[i].hash; ++candidate) {
-      const size_t j = candidate->second;
-      if (!kept[j] && (!anyKept || j > lastKept) && next.same(i, previous, j)) {
-        match = j;
-        break;
+    // A repeated drawing is the one it repeats; the others pair up with
+    // equal ones in the order they were painted.
+    const long repeated = next.repeatedFrom(i);
+    if (repeated >= 0 && !kept[static_cast<size_t>(repeated)] &&
+        (!anyKept || static_cast<size_t>(repeated) > lastKept)) {
+      match = static_cast<size_t>(repeated);
+    }
+    if (!match) {
+      for (auto candidate = std::lower_bound(byHash.begin(), byHash.end(),
+                                             std::pair<size_t, size_t>{after[i].hash, 0});
+           candidate != byHash.end() && candidate->first == after[i].hash; ++candidate) {
+        const size_t j = candidate->second;
+        if (!kept[j] && (!anyKept || j > lastKept) && next.same(i, previous, j)) {
+          match = j;
+          break;
+        }
       }
     }
     if (match) {

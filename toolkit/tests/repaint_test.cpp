@@ -6,6 +6,8 @@
 #include "toolkit/async/task_queue.h"
 #include "toolkit/async/ui_thread.h"
 #include "toolkit/layout/flex.h"
+#include "toolkit/layout/scroll_area.h"
+#include "toolkit/layout/sized_box.h"
 #include "toolkit/testing/test_view.h"
 #include "toolkit/widgets/container.h"
 #include "toolkit/widgets/stateful.h"
@@ -61,6 +63,41 @@ TEST(Repaint, AFramePaintsOnlyWhatChangedSinceTheOneBefore) {
 
   view.frame();
   EXPECT_EQ(view.drawn().damage(), std::vector<Rect>{}) << "an unchanged frame";
+}
+
+TEST(Repaint, AFrameAfterSeveralChangesShowsWhatAWholeFrameWould) {
+  TestView view(Swatches(), {200, 100});
+  view.frame();
+  for (Color color : {blue, red, blue}) {
+    SwatchesState::last->paint(color);
+    ASSERT_TRUE(view.pump());
+  }
+  view.resize({200, 100});
+  ASSERT_TRUE(view.pump());
+  ASSERT_FALSE(view.drawn().damage());
+  const auto reds = view.drawn().fillsOf(red), blues = view.drawn().fillsOf(blue);
+  ASSERT_EQ(reds.size(), 1u);
+  ASSERT_EQ(blues.size(), 1u);
+  EXPECT_EQ(reds[0]->rect, (Rect{0, 0, 50, 20}));
+  EXPECT_EQ(blues[0]->rect, (Rect{0, 20, 50, 20}));
+}
+
+TEST(Repaint, ContentScrolledWithoutALayoutIsPaintedWhereItMoved) {
+  const Widget content =
+      Column({Container({.width = 50, .height = 80, .decoration = BoxDecoration{.color = red}}),
+              Container({.width = 50, .height = 40, .decoration = BoxDecoration{.color = blue}})},
+             {.cross = CrossAxisAlignment::start});
+  TestView view(Column({SizedBox({.height = 100}, ScrollArea(content, ScrollAnchor::top))},
+                       {.cross = CrossAxisAlignment::start}),
+                {200, 300});
+  view.frame();
+  view.pointer(ENGINE_POINTER_SCROLL, {20, 20}, ENGINE_BUTTON_NONE, 15);
+  ASSERT_TRUE(view.pump());
+  const auto reds = view.drawn().fillsOf(red), blues = view.drawn().fillsOf(blue);
+  ASSERT_EQ(reds.size(), 1u);
+  ASSERT_EQ(blues.size(), 1u);
+  EXPECT_EQ(reds[0]->rect, (Rect{0, -15, 50, 80}));
+  EXPECT_EQ(blues[0]->rect, (Rect{0, 65, 50, 40}));
 }
 
 TEST(Repaint, ChangesOfTheWholeViewRepaintAll) {

@@ -50,6 +50,17 @@ void Element::rebuild() {
   updateChildren(buildChildren());
 }
 
+void Element::markNeedsPaint() {
+  // Every element above one with nothing painted has nothing either.
+  for (Element* e = this; e && e->painted_; e = e->parent_) e->painted_.reset();
+}
+
+void Element::setOffset(Offset offset) {
+  if (offset == offset_) return;
+  offset_ = offset;
+  if (parent_) parent_->markNeedsPaint();
+}
+
 void Element::markNeedsLayout() {
   // All the way up: a parent whose child was left out of its layout may
   // have been laid out since without it.
@@ -127,6 +138,7 @@ const void* Element::findInherited(const std::type_info& type, bool depend) {
 
 Size Element::layout(const Constraints& constraints) {
   if (!needsLayout_ && constraints == constraints_) return size_;
+  markNeedsPaint();
   size_ = constraints.constrain(performLayout(constraints));
   constraints_ = constraints;
   needsLayout_ = false;
@@ -150,14 +162,24 @@ void Element::paintChild(Canvas& canvas, const Element& child) const {
   double scale = childScale();
   Offset at = child.offset_;
   if (scale == 1 && at.x == 0 && at.y == 0) {
-    child.paint(canvas);
+    child.paintRecorded(canvas);
     return;
   }
   canvas.save();
   canvas.translate(at);
   if (scale != 1) canvas.scale(scale);
-  child.paint(canvas);
+  child.paintRecorded(canvas);
   canvas.restore();
+}
+
+void Element::paintRecorded(Canvas& canvas) const {
+  DisplayList* list = canvas.recording();
+  if (!list) return paint(canvas);
+  if (painted_ && canvas.previous() && list->repeat(*canvas.previous(), *painted_)) return;
+  DisplayList::Span span = list->begin();
+  paint(canvas);
+  list->end(span);
+  painted_ = span;
 }
 
 bool Element::hitTest(Offset position, std::vector<Element*>& path) {

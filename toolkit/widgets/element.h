@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "toolkit/layout/constraints.h"
 #include "toolkit/painting/canvas.h"
+#include "toolkit/painting/display_list.h"
 #include "toolkit/painting/geometry.h"
 #include "toolkit/widgets/build_context.h"
 #include "toolkit/widgets/widget.h"
@@ -46,10 +48,13 @@ class Element : public BuildContext, private cells::Watcher {
   Size layout(const Constraints& constraints);
   Size size() const { return size_; }
   Offset offset() const { return offset_; }
-  void setOffset(Offset offset) { offset_ = offset; }
+  void setOffset(Offset offset);
   // The factor by which children are scaled, around this element's origin.
   virtual double childScale() const { return 1; }
   virtual void paint(Canvas& canvas) const;
+  // Paints, or repeats what the last frame recorded of this element when
+  // nothing below it changed since and it is painted in the same place.
+  void paintRecorded(Canvas& canvas) const;
   // Adds the elements under position (local coordinates) to path, innermost first.
   virtual bool hitTest(Offset position, std::vector<Element*>& path);
   Rect globalBounds() const override;
@@ -76,6 +81,8 @@ class Element : public BuildContext, private cells::Watcher {
   void paintChild(Canvas& canvas, const Element& child) const;
   // For what changes the layout without a build.
   void markNeedsLayout();
+  // For what changes the painting without a layout.
+  void markNeedsPaint();
   Element* child() const { return children_.empty() ? nullptr : children_.front().get(); }
   const void* findInherited(const std::type_info& type, bool depend) override;
   cells::Watcher& startWatching() override;
@@ -98,6 +105,9 @@ class Element : public BuildContext, private cells::Watcher {
   std::vector<InheritedElementBase*> dependencies_;
   Size size_;
   Offset offset_;
+  // Where the last frame's list holds this element's painting; none once
+  // something below it changed.
+  mutable std::optional<DisplayList::Span> painted_;
 };
 
 // An element that offers a value to its descendants (see Inherited<T>).
