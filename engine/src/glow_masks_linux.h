@@ -2,8 +2,7 @@
 
 #include <cairo.h>
 
-#include <memory>
-
+#include "cairo_surface_linux.h"
 #include "engine/module_abi.h"
 #include "frame_stamped_cache.h"
 #include "glow_mask.h"
@@ -23,12 +22,9 @@ class GlowMasks {
   size_t size() const { return masks_.size(); }
 
  private:
-  struct Destroy {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-  };
   struct Mask {
     GlowMask pixels;
-    std::unique_ptr<cairo_surface_t, Destroy> surface;  // on pixels
+    CairoSurface surface;  // on pixels
   };
 
   static Mask makeMask(const GlowShape& shape);

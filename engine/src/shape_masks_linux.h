@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 #include <compare>
-#include <memory>
 
+#include "cairo_surface_linux.h"
 #include "engine/module_abi.h"
 #include "frame_stamped_cache.h"
 
@@ -32,10 +32,7 @@ class ShapeMasks {
     double width, height, radius, lineWidth, offsetX, offsetY;
     auto operator<=>(const Shape&) const = default;
   };
-  struct Destroy {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-  };
-  using Mask = std::unique_ptr<cairo_surface_t, Destroy>;
+  using Mask = CairoSurface;
 
   static Mask makeMask(const Shape& shape);
 

@@ -7,7 +7,6 @@
 #include <pango/pangocairo.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
