@@ -3,12 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tester/src/di/diagnostics_controller.h"
-#include "tester/src/di/lum_controller.h"
 #include "tester/src/logic/key_layouts.h"
 #include "tester/src/ui/home_view/board_view.h"
 #include "tester/tests/screen_harness.h"
-#include "toolkit/widgets/stateless.h"
 
 namespace lumacet {
 namespace {
@@ -17,24 +14,12 @@ using ui::Rect;
 using ui::testing::OpKind;
 using ui::testing::PaintOp;
 
-// The board of one layout, drawn from the tester's state as the program does.
-class LayoutBoard : public ui::StatelessWidget {
- public:
-  explicit LayoutBoard(const KeyLayout& layout) : layout_(&layout) {}
-  ui::Widget build(ui::BuildContext& context) const override {
-    return BoardView(*layout_, context.watch(lumProvider), context.watch(diagnosticsProvider));
-  }
-
- private:
-  const KeyLayout* layout_;
-};
-
 class BoardLayoutsTest : public ::testing::Test {
  protected:
   void show(std::string_view name) {
     layout = layoutNamed(name);
     ASSERT_NE(layout, nullptr) << name;
-    screen = std::make_unique<ScreenHarness>(LayoutBoard(*layout), ui::Size{1100, 760});
+    screen = std::make_unique<ScreenHarness>(BoardView(*layout), ui::Size{1100, 760});
   }
   const ui::ColorScheme& colors() const { return screen->theme().colors; }
   std::vector<const PaintOp*> fills(ui::Color color) const {

@@ -12,7 +12,15 @@ void Node::addWatcher(Watcher& watcher) {
   }
 }
 
-void Node::removeWatcher(Watcher& watcher) { std::erase(watchers_, &watcher); }
+void Node::removeWatcher(Watcher& watcher) {
+  const auto found = std::find(watchers_.begin(), watchers_.end(), &watcher);
+  if (found == watchers_.end()) return;
+  if (telling_ > 0) {
+    *found = nullptr;
+  } else {
+    watchers_.erase(found);
+  }
+}
 
 void Node::watchDependency(Node& dependency) {
   dependency.addWatcher(*this);
@@ -27,13 +35,18 @@ void Node::dropDependencies() {
 }
 
 void Node::notifyWatchers() {
-  // A watcher may unwatch others while it is told, so walk a snapshot and
-  // skip anyone who left in the meantime.
-  const std::vector<Watcher*> snapshot = watchers_;
-  for (Watcher* watcher : snapshot) {
-    if (std::find(watchers_.begin(), watchers_.end(), watcher) != watchers_.end()) {
-      watcher->cellChanged();
+  // A watcher may unwatch others, or start to watch, while it is told: those
+  // who left are skipped, those who came hear of the next change.
+  struct Telling {
+    Node& node;
+    explicit Telling(Node& told) : node(told) { ++node.telling_; }
+    ~Telling() {
+      if (--node.telling_ == 0) std::erase(node.watchers_, nullptr);
     }
+  } telling{*this};
+  const size_t count = watchers_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (Watcher* watcher = watchers_[i]) watcher->cellChanged();
   }
 }
 

@@ -31,7 +31,9 @@ class Node : public Watcher {
   void notifyWatchers();
 
  private:
+  // While watchers are told, one that leaves leaves an empty place.
   std::vector<Watcher*> watchers_;
+  int telling_ = 0;
   std::vector<Node*> dependencies_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "toolkit/cells/cell.h"
 #include "toolkit/cells/node.h"
+#include "toolkit/cells/selection.h"
 #include "toolkit/cells/watcher.h"
 
 namespace cells {
@@ -32,6 +33,15 @@ class Scope {
     detail::ValueNode<T>& node = valueNode(cell);
     node.addWatcher(watcher);
     return node.value();
+  }
+
+  // A selection of what pick makes of the cell's value, which tells watcher
+  // when that part changes, for as long as it lives.
+  template <class T, class Pick>
+  std::unique_ptr<detail::PickedSelection<T, Pick>> select(const TypedCell<T>& cell, Pick pick,
+                                                           Watcher& watcher) {
+    return std::make_unique<detail::PickedSelection<T, Pick>>(valueNode(cell), std::move(pick),
+                                                              watcher);
   }
 
   template <class C>

@@ -45,6 +45,16 @@ class Shows : public StatelessWidget {
   bool watches_;
 };
 
+// Shows whether the count is even, from a selection of it.
+class ShowsParity : public StatelessWidget {
+ public:
+  Widget build(BuildContext& context) const override {
+    ++builds["parity"];
+    const bool even = context.select(countProvider, [](int count) { return count % 2 == 0; });
+    return Text(even ? "even" : "odd");
+  }
+};
+
 class Page : public StatelessWidget {
  public:
   Widget build(BuildContext& context) const override {
@@ -73,21 +83,40 @@ TEST(CellWatch, OnlyTheWatchersOfAChangedCellAreBuiltAgain) {
   EXPECT_FALSE(view.frameRequested());
 }
 
+TEST(CellWatch, AnElementThatSelectsIsBuiltAgainOnlyWhenItsPartChanges) {
+  builds.clear();
+  TestView view(Column({ShowsParity(), Shows("count", countProvider, true)}));
+  view.frame();
+  struct Step {
+    int add;
+    const char* parity;
+    int parityBuilds, countBuilds;
+  };
+  for (const Step step : {Step{2, "even", 1, 2}, {1, "odd", 2, 3}, {2, "odd", 2, 4}}) {
+    view.scope().controller(countProvider).add(step.add);
+    view.pump();
+    EXPECT_EQ(view.canvas().texts().front(), step.parity);
+    EXPECT_EQ(builds["parity"], step.parityBuilds);
+    EXPECT_EQ(builds["count"], step.countBuilds);
+  }
+}
+
 TEST(CellWatch, AnElementThatLeavesStopsWatching) {
   builds.clear();
   bool shown = true;
   constexpr uint32_t keyA = 0x070004;
-  TestView view(Focus({.autofocus = true,
-                       .onKey =
-                           [&](FocusNode&, const KeyEvent&) {
-                             shown = false;
-                             return KeyResult::handled;
-                           }},
-                      Builder([&](BuildContext& context) -> Widget {
-                        context.watch(otherProvider);
-                        return shown ? Widget(Shows("count", countProvider, true))
-                                     : Widget(Text("gone"));
-                      })));
+  TestView view(
+      Focus({.autofocus = true,
+             .onKey =
+                 [&](FocusNode&, const KeyEvent&) {
+                   shown = false;
+                   return KeyResult::handled;
+                 }},
+            Builder([&](BuildContext& context) -> Widget {
+              context.watch(otherProvider);
+              return shown ? Widget(Column({Shows("count", countProvider, true), ShowsParity()}))
+                           : Widget(Text("gone"));
+            })));
   view.frame();
   view.key(KeyKind::down, keyA);
   view.scope().controller(otherProvider).add(1);
@@ -96,6 +125,7 @@ TEST(CellWatch, AnElementThatLeavesStopsWatching) {
   view.scope().controller(countProvider).add(1);
   EXPECT_FALSE(view.frameRequested());
   EXPECT_EQ(builds["count"], 1);
+  EXPECT_EQ(builds["parity"], 1);
 }
 
 }  // namespace

@@ -182,6 +182,38 @@ TEST_F(CellsTest, UnwatchedWatchersAreNotToldEvenMidNotification) {
   EXPECT_EQ(third.calls, 1);
 }
 
+TEST_F(CellsTest, WatchersWhoComeMidNotificationHearOfTheNextChange) {
+  Recorder first;
+  Recorder later;
+  first.onChange = [&] { scope.watch(sourceCell, later); };
+  scope.watch(sourceCell, first);
+
+  setSource(1);
+  EXPECT_EQ(later.calls, 0);
+  setSource(2);
+  EXPECT_EQ(first.calls, 2);
+  EXPECT_EQ(later.calls, 1);
+}
+
+TEST_F(CellsTest, ASelectionTellsOnlyOfChangesToItsPartUntilItGoes) {
+  Recorder watcher;
+  auto tens = scope.select(
+      sourceCell, [](const BoxPtr& box) { return box->n / 10; }, watcher);
+  EXPECT_EQ(tens->part(), 0);
+
+  struct Step {
+    int n, part, calls;
+  };
+  for (const Step step : {Step{5, 0, 0}, {12, 1, 1}, {19, 1, 1}, {3, 0, 2}, {3, 0, 2}}) {
+    setSource(step.n);
+    EXPECT_EQ(tens->part(), step.part) << step.n;
+    EXPECT_EQ(watcher.calls, step.calls) << step.n;
+  }
+  tens.reset();
+  setSource(40);
+  EXPECT_EQ(watcher.calls, 2);
+}
+
 TEST_F(CellsTest, EachScopeHasItsOwnValues) {
   cells::Scope other{{buildCount.withValue(&builds)}};
   setSource(9);

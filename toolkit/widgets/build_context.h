@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "toolkit/cells/controller_cell.h"
 #include "toolkit/cells/scope.h"
@@ -19,6 +21,15 @@ class BuildContext {
   template <class T>
   T watch(const cells::TypedCell<T>& cell) {
     return scope().watch(cell, startWatching());
+  }
+  // What pick makes of the cell's value; the caller is built again only when
+  // that part changes, not on every change of the cell.
+  template <class T, class Pick>
+  auto select(const cells::TypedCell<T>& cell, Pick pick) {
+    auto selection = scope().select(cell, std::move(pick), startWatching());
+    auto part = selection->part();
+    keepSelection(std::move(selection));
+    return part;
   }
   // The cell's value without watching it.
   template <class T>
@@ -54,6 +65,8 @@ class BuildContext {
   ~BuildContext() = default;
   virtual const void* findInherited(const std::type_info& type, bool depend) = 0;
   virtual cells::Watcher& startWatching() = 0;
+  // Until the next build or leaving the tree.
+  virtual void keepSelection(std::unique_ptr<cells::Selection> selection) = 0;
 };
 
 }  // namespace ui

@@ -112,8 +112,13 @@ cells::Watcher& Element::startWatching() {
   return *this;
 }
 
+void Element::keepSelection(std::unique_ptr<cells::Selection> selection) {
+  selections_.push_back(std::move(selection));
+}
+
 void Element::forgetDependencies() {
   if (watching_) {
+    selections_.clear();
     view_->scope().unwatchAll(*this);
     watching_ = false;
   }

@@ -86,6 +86,7 @@ class Element : public BuildContext, private cells::Watcher {
   Element* child() const { return children_.empty() ? nullptr : children_.front().get(); }
   const void* findInherited(const std::type_info& type, bool depend) override;
   cells::Watcher& startWatching() override;
+  void keepSelection(std::unique_ptr<cells::Selection> selection) override;
 
  private:
   void cellChanged() override { markNeedsBuild(); }
@@ -103,6 +104,7 @@ class Element : public BuildContext, private cells::Watcher {
   Constraints constraints_;
   std::vector<std::unique_ptr<Element>> children_;
   std::vector<InheritedElementBase*> dependencies_;
+  std::vector<std::unique_ptr<cells::Selection>> selections_;
   Size size_;
   Offset offset_;
   // Where the last frame's list holds this element's painting; none once

@@ -17,6 +17,7 @@
 #include "toolkit/focus/focus.h"
 #include "toolkit/gestures/pointer_area.h"
 #include "toolkit/layout/flex.h"
+#include "toolkit/widgets/stateless.h"
 
 namespace lumacet {
 
@@ -25,18 +26,22 @@ std::unique_ptr<ui::StateBase> BoardArea::createState() const {
 }
 
 ui::Widget BoardAreaState::build(ui::BuildContext& context) {
-  const auto& state = context.watch(lumProvider);
+  const bool focusLost =
+      context.select(lumProvider, [](const auto& state) { return state->focusLost; });
   const AppStrings& strings = *context.watch(appStringsProvider);
   const KeyLayout& layout = *context.watch(boardLayoutProvider);
   std::vector<ui::Widget> content;
-  if (state->focusLost) content.push_back(FocusHint(std::string(strings.focusHint)));
+  if (focusLost) content.push_back(FocusHint(std::string(strings.focusHint)));
   if (const auto hint = context.watch(layoutHintProvider)) {
     content.push_back(layoutHintStrip(*hint, layout, strings));
   }
-  const auto& diagnostics = context.watch(diagnosticsProvider);
-  ui::Widget board = BoardView(layout, state, diagnostics);
+  ui::Widget board = BoardView(layout);
   if (context.watch(eventLogShownProvider)) {
-    board = BoardAndLog(std::move(board), EventLogView(diagnostics, strings, layout));
+    // Only the log hears of every key event.
+    ui::Widget log = ui::Builder([&strings, &layout](ui::BuildContext& context) {
+      return EventLogView(context.watch(diagnosticsProvider), strings, layout);
+    });
+    board = BoardAndLog(std::move(board), std::move(log));
   }
   content.push_back(ui::Expanded(std::move(board)));
   return ui::PointerArea(

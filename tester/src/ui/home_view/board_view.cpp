@@ -16,13 +16,7 @@ ui::Widget BoardView::build(ui::BuildContext& context) const {
   std::vector<ui::Widget> blocks;
   for (const KeyBlock& block : layout_->blocks) {
     if (!blocks.empty()) blocks.push_back(ui::SizedBox({.width = board::blockGap}));
-    std::vector<CapState> caps;
-    for (const KeyRow& row : block) {
-      for (const KeySlot& slot : row) {
-        if (!slot.id.empty()) caps.push_back(capState(slot.id, *state_, *diagnostics_));
-      }
-    }
-    blocks.push_back(Section(block, std::move(caps)));
+    blocks.push_back(Section(block));
   }
   // The border lies inside the frame's edge, the inner margin inside it.
   const double border = 1;

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "tester/src/di/diagnostics_controller.h"
-#include "tester/src/di/lum_state.h"
 #include "tester/src/logic/key_layouts.h"
 #include "toolkit/widgets/stateless.h"
 
@@ -13,15 +9,11 @@ namespace lumacet {
 // and scaled down uniformly when it does not fit at its natural size.
 class BoardView : public ui::StatelessWidget {
  public:
-  BoardView(const KeyLayout& layout, std::shared_ptr<const LumState> state,
-            std::shared_ptr<const DiagnosticsState> diagnostics)
-      : layout_(&layout), state_(std::move(state)), diagnostics_(std::move(diagnostics)) {}
+  explicit BoardView(const KeyLayout& layout) : layout_(&layout) {}
   ui::Widget build(ui::BuildContext& context) const override;
 
  private:
   const KeyLayout* layout_;
-  std::shared_ptr<const LumState> state_;
-  std::shared_ptr<const DiagnosticsState> diagnostics_;
 };
 
 }  // namespace lumacet

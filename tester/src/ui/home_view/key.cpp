@@ -1,9 +1,13 @@
 #include "tester/src/ui/home_view/key.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "tester/src/di/diagnostics_controller.h"
+#include "tester/src/di/lum_controller.h"
 #include "tester/src/ui/home_view/board_metrics.h"
 #include "tester/src/ui/home_view/key_figures.h"
 #include "toolkit/gestures/pointer_area.h"
@@ -132,25 +136,33 @@ ui::Widget tallCap(const KeySlot& slot, const CapLook& look, ui::Widget label) {
   return ui::SizedBox({.width = upperWidth, .height = height}, ui::Stack(std::move(layers)));
 }
 
-}  // namespace
-
-CapState capState(std::string_view id, const LumState& state, const DiagnosticsState& diagnostics) {
-  const KeyTimings* timings = diagnostics.keys->timingsOf(id);
-  CapState cap{.chatters = timings ? timings->chatters : 0,
-               .faulty = diagnostics.faulty->contains(id)};
-  if (state.pressed->contains(id)) {
+// Held before chatter before tested.
+CapState watchCapState(ui::BuildContext& context, std::string_view id) {
+  const auto [held, tested] =
+      context.select(lumProvider, [id](const std::shared_ptr<const LumState>& state) {
+        return std::pair{state->pressed->contains(id), state->tested->contains(id)};
+      });
+  CapState cap = context.select(diagnosticsProvider,
+                                [id](const std::shared_ptr<const DiagnosticsState>& diagnostics) {
+                                  const KeyTimings* timings = diagnostics->keys->timingsOf(id);
+                                  return CapState{.chatters = timings ? timings->chatters : 0,
+                                                  .faulty = diagnostics->faulty->contains(id)};
+                                });
+  if (held) {
     cap.status = KeyStatus::held;
   } else if (cap.chatters > 0) {
     cap.status = KeyStatus::chattered;
-  } else if (state.tested->contains(id)) {
+  } else if (tested) {
     cap.status = KeyStatus::tested;
   }
   return cap;
 }
 
+}  // namespace
+
 bool Key::describesSameAs(const ui::WidgetBase& other) const {
   const Key& key = static_cast<const Key&>(other);
-  return key.state_ == state_ && key.slot_.id == slot_.id && key.slot_.label == slot_.label &&
+  return key.slot_.id == slot_.id && key.slot_.label == slot_.label &&
          key.slot_.width == slot_.width && key.slot_.lowerWidth == slot_.lowerWidth;
 }
 
@@ -178,7 +190,8 @@ std::vector<ui::TextRun> capLookSamples(const ui::Theme& theme, std::span<const 
 
 ui::Widget Key::build(ui::BuildContext& context) const {
   const ui::Theme& theme = ui::Theme::of(context);
-  const CapLook look = lookFor(state_, theme);
+  const CapState state = watchCapState(context, slot_.id);
+  const CapLook look = lookFor(state, theme);
   ui::Widget label =
       ui::Text(std::string(slot_.label), labelStyle(slot_.label, look, theme), labelLayout);
   ui::Widget cap = slot_.lowerWidth > 0
@@ -191,7 +204,7 @@ ui::Widget Key::build(ui::BuildContext& context) const {
                                                                         .glow = look.glow},
                                         .alignment = ui::Alignment::center},
                                        std::move(label));
-  if (state_.chatters > 0) cap = ui::Stack({std::move(cap), chatterBadge(state_.chatters, theme)});
+  if (state.chatters > 0) cap = ui::Stack({std::move(cap), chatterBadge(state.chatters, theme)});
   DiagnosticsController& diagnostics = context.controller(diagnosticsProvider);
   auto toggle = [&diagnostics, id = slot_.id] { diagnostics.toggleFaulty(id); };
   return ui::Tooltip(

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tester/src/di/diagnostics_controller.h"
-#include "tester/src/di/lum_state.h"
 #include "tester/src/logic/models.h"
 #include "toolkit/material/theme/theme.h"
 #include "toolkit/painting/text_run.h"
@@ -23,23 +21,18 @@ struct CapState {
   friend bool operator==(const CapState&, const CapState&) = default;
 };
 
-// Held before chatter before tested.
-CapState capState(std::string_view id, const LumState& state, const DiagnosticsState& diagnostics);
-
 // One key cap, in the look of its key's status, with the chatter count in a
 // badge and an outline when marked faulty. A secondary click or a long press
 // marks or unmarks it; resting the pointer on it shows the key's figures.
+// Each cap watches its own key: a key event builds only the caps it changes.
 class Key : public ui::StatelessWidget {
  public:
-  Key(KeySlot slot, CapState state) : slot_(slot), state_(state) {}
+  explicit Key(KeySlot slot) : slot_(slot) {}
   ui::Widget build(ui::BuildContext& context) const override;
-  // The board is built anew on every key event: only caps whose state
-  // changed build again.
   bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   KeySlot slot_;
-  CapState state_;
 };
 
 // 13 for labels of one or two UTF-16 code units, else 10.

@@ -12,7 +12,6 @@ ui::Widget Section::build(ui::BuildContext&) const {
   // Caps over two rows lie above the rows, which keep their room.
   std::vector<ui::Widget> tallKeys;
   double top = 0;
-  auto cap = caps_.begin();
   for (const KeyRow& row : block_) {
     std::vector<ui::Widget> slots;
     double left = 0;
@@ -23,10 +22,10 @@ ui::Widget Section::build(ui::BuildContext&) const {
         slots.push_back(ui::SizedBox({.width = width}));
       } else if (slot.lowerWidth > 0) {
         slots.push_back(ui::SizedBox({.width = width, .height = board::capHeight}));
-        tallKeys.push_back(ui::Positioned({.left = left, .top = top}, Key(slot, *cap++)));
+        tallKeys.push_back(ui::Positioned({.left = left, .top = top}, Key(slot)));
         hasKey = true;
       } else {
-        slots.push_back(Key(slot, *cap++));
+        slots.push_back(Key(slot));
         slots.push_back(ui::SizedBox({.width = board::spacing}));
         hasKey = true;
       }
@@ -45,8 +44,7 @@ ui::Widget Section::build(ui::BuildContext&) const {
 
 bool Section::describesSameAs(const ui::WidgetBase& other) const {
   const Section& section = static_cast<const Section&>(other);
-  return section.block_.data() == block_.data() && section.block_.size() == block_.size() &&
-         section.caps_ == caps_;
+  return section.block_.data() == block_.data() && section.block_.size() == block_.size();
 }
 
 }  // namespace lumacet

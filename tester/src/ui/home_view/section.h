@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "tester/src/logic/models.h"
 #include "tester/src/ui/home_view/key.h"
 #include "toolkit/widgets/stateless.h"
@@ -12,16 +10,13 @@ namespace lumacet {
 // little space; a row of gaps only is just that space.
 class Section : public ui::StatelessWidget {
  public:
-  // caps: one for each key of the block, in row order.
-  Section(KeyBlock block, std::vector<CapState> caps) : block_(block), caps_(std::move(caps)) {}
+  explicit Section(KeyBlock block) : block_(block) {}
   ui::Widget build(ui::BuildContext& context) const override;
-  // The board is built anew on every key event: only the block of a key
-  // whose cap changed builds again.
+  // The board built anew (a hint strip coming or going) keeps its keys.
   bool describesSameAs(const ui::WidgetBase& other) const override;
 
  private:
   KeyBlock block_;
-  std::vector<CapState> caps_;
 };
 
 }  // namespace lumacet
