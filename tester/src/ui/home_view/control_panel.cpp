@@ -1,6 +1,7 @@
 #include "tester/src/ui/home_view/control_panel.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "frame/src/ui/widgets/section_header.h"
 #include "tester/src/di/board_layout_controller.h"
@@ -47,8 +48,18 @@ ui::TextStyle testedLineStyle(const ui::Theme& theme) {
   return theme.text.titleMedium.withWeight(700).withColor(theme.colors.primary);
 }
 
+// A part of the panel that follows only what pick takes of the tester's
+// state: a key event builds the lines whose part it changes, not the panel.
+template <class Pick, class Show>
+ui::Widget following(Pick pick, Show show) {
+  return ui::Builder([pick, show](ui::BuildContext& context) {
+    return show(context, context.select(lumProvider, pick));
+  });
+}
+
 ui::Widget lastKey(ui::BuildContext& context, const LumState& state, const KeyLayout& layout,
-                   const AppStrings& strings, const ui::Theme& theme) {
+                   const AppStrings& strings) {
+  const ui::Theme& theme = ui::Theme::of(context);
   const ui::TextStyle name = lastKeyNameStyle(theme);
   const ui::TextStyle code = lastKeyCodeStyle(theme);
   if (!state.lastId) {
@@ -90,26 +101,41 @@ std::vector<ui::TextRun> panelKeySamples(const ui::Theme& theme, const KeyLayout
 }
 
 ui::Widget ControlPanel::build(ui::BuildContext& context) const {
-  const LumState& state = *context.watch(lumProvider);
   const AppStrings& strings = *context.watch(appStringsProvider);
   const KeyLayout& layout = *context.watch(boardLayoutProvider);
   LumController& controller = context.controller(lumProvider);
-  const ui::Theme& theme = ui::Theme::of(context);
   return ui::Padding(padding,
                      ui::Column(
                          {
                              morvek::MorvekSectionHeader(std::string(strings.statusHeader)),
                              gap(8),
-                             ui::Text(strings.testedLine(state.tested->size(), layout.keyCount()),
-                                      testedLineStyle(theme)),
+                             following([](const auto& state) { return state->tested->size(); },
+                                       [&strings, keys = layout.keyCount()](ui::BuildContext& line,
+                                                                            std::size_t tested) {
+                                         return ui::Text(strings.testedLine(tested, keys),
+                                                         testedLineStyle(ui::Theme::of(line)));
+                                       }),
                              gap(4),
-                             StatLine(strings.heldLine(state.pressed->size())),
+                             following([](const auto& state) { return state->pressed->size(); },
+                                       [&strings](ui::BuildContext&, std::size_t held) {
+                                         return StatLine(strings.heldLine(held));
+                                       }),
                              gap(2),
-                             StatLine(strings.maxLine(state.maxRollover)),
+                             following([](const auto& state) { return state->maxRollover; },
+                                       [&strings](ui::BuildContext&, int most) {
+                                         return StatLine(strings.maxLine(most));
+                                       }),
                              gap(16),
                              morvek::MorvekSectionHeader(std::string(strings.lastKeyHeader)),
                              gap(8),
-                             lastKey(context, state, layout, strings, theme),
+                             following(
+                                 [](const auto& state) {
+                                   return std::pair{state->lastId, state->lastHid};
+                                 },
+                                 // The state read is the one whose last key was picked.
+                                 [&layout, &strings](ui::BuildContext& last, const auto&) {
+                                   return lastKey(last, *last.read(lumProvider), layout, strings);
+                                 }),
                              gap(16),
                              morvek::MorvekSectionHeader(std::string(strings.layoutHeader)),
                              gap(8),
