@@ -95,6 +95,7 @@ TEST(KeyDiagnosticsTest, FiguresOverARecordedSequence) {
   EXPECT_EQ(keys.timingsOf("keyD"), nullptr);
   EXPECT_EQ(keys.timings().size(), 2u);
   EXPECT_EQ(keys.keysWithChatter(), 1);
+  EXPECT_EQ(keys.chatters(), 2);
 }
 
 TEST(KeyDiagnosticsTest, TheLogHoldsEachAcceptedEventNewestFirstTimedFromTheFirst) {

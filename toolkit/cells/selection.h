@@ -39,7 +39,8 @@ namespace detail {
 template <class T, class Pick>
 class PickedSelection : public Selection {
  public:
-  using Part = std::decay_t<std::invoke_result_t<const Pick&, const T&>>;
+  // A pick may keep what it saw, to answer the next time sooner.
+  using Part = std::decay_t<std::invoke_result_t<Pick&, const T&>>;
 
   PickedSelection(ValueNode<T>& node, Pick pick, cells::Watcher& watcher)
       : Selection(node, watcher), node_(node), pick_(std::move(pick)), part_(pick_(node.value())) {}

@@ -28,7 +28,10 @@ bool KeyDiagnostics::keyDown(std::string_view id, int hid, double timeMs,
     keepShortest(timings.shortestGapMs, *gap);
     chatter = *gap < chatterThresholdMs;
   }
-  if (chatter && timings.chatters++ == 0) ++keysWithChatter_;
+  if (chatter) {
+    ++chatters_;
+    if (timings.chatters++ == 0) ++keysWithChatter_;
+  }
   edges.hid = hid;
   edges.downAtMs = timeMs;
   log_.add({.timeMs = sinceStart(timeMs),

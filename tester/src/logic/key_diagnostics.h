@@ -42,6 +42,8 @@ class KeyDiagnostics {
   const KeyTimingsById& timings() const { return timings_; }
   const KeyTimings* timingsOf(std::string_view id) const;
   int keysWithChatter() const { return keysWithChatter_; }
+  // Of all keys: it grows with each chatter, and only then.
+  int chatters() const { return chatters_; }
   const EventLog& log() const { return log_; }
 
  private:
@@ -57,6 +59,7 @@ class KeyDiagnostics {
   // Keyed by views of timings_'s ids, which never move.
   std::map<std::string_view, Edges> edges_;
   int keysWithChatter_ = 0;
+  int chatters_ = 0;
   std::optional<double> startMs_;
   EventLog log_;
 };

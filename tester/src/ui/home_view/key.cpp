@@ -136,18 +136,61 @@ ui::Widget tallCap(const KeySlot& slot, const CapLook& look, ui::Widget label) {
   return ui::SizedBox({.width = upperWidth, .height = height}, ui::Stack(std::move(layers)));
 }
 
+// Every cap is asked on every key event, and most are not concerned: what
+// a cap saw is kept, and only a set that is not the one it saw is looked
+// into (a state shares the sets it did not change with the state before).
+class HeldAndTested {
+ public:
+  explicit HeldAndTested(std::string_view id) : id_(id) {}
+  std::pair<bool, bool> operator()(const std::shared_ptr<const LumState>& state) {
+    if (state->pressed != pressedSet_) {
+      pressedSet_ = state->pressed;
+      held_ = pressedSet_->contains(id_);
+    }
+    if (state->tested != testedSet_) {
+      testedSet_ = state->tested;
+      tested_ = testedSet_->contains(id_);
+    }
+    return {held_, tested_};
+  }
+
+ private:
+  std::string_view id_;
+  KeySet pressedSet_, testedSet_;
+  bool held_ = false, tested_ = false;
+};
+
+// The same for chatter, which changes a key's timings only when some key
+// chatters, and the marks.
+class ChattersAndMark {
+ public:
+  explicit ChattersAndMark(std::string_view id) : id_(id) {}
+  CapState operator()(const std::shared_ptr<const DiagnosticsState>& diagnostics) {
+    if (diagnostics->keys != keys_ || diagnostics->keys->chatters() != allChatters_) {
+      keys_ = diagnostics->keys;
+      allChatters_ = keys_->chatters();
+      const KeyTimings* timings = keys_->timingsOf(id_);
+      cap_.chatters = timings ? timings->chatters : 0;
+    }
+    if (diagnostics->faulty != faulty_) {
+      faulty_ = diagnostics->faulty;
+      cap_.faulty = faulty_->contains(id_);
+    }
+    return cap_;
+  }
+
+ private:
+  std::string_view id_;
+  std::shared_ptr<const KeyDiagnostics> keys_;
+  int allChatters_ = 0;
+  KeySet faulty_;
+  CapState cap_;
+};
+
 // Held before chatter before tested.
 CapState watchCapState(ui::BuildContext& context, std::string_view id) {
-  const auto [held, tested] =
-      context.select(lumProvider, [id](const std::shared_ptr<const LumState>& state) {
-        return std::pair{state->pressed->contains(id), state->tested->contains(id)};
-      });
-  CapState cap = context.select(diagnosticsProvider,
-                                [id](const std::shared_ptr<const DiagnosticsState>& diagnostics) {
-                                  const KeyTimings* timings = diagnostics->keys->timingsOf(id);
-                                  return CapState{.chatters = timings ? timings->chatters : 0,
-                                                  .faulty = diagnostics->faulty->contains(id)};
-                                });
+  const auto [held, tested] = context.select(lumProvider, HeldAndTested(id));
+  CapState cap = context.select(diagnosticsProvider, ChattersAndMark(id));
   if (held) {
     cap.status = KeyStatus::held;
   } else if (cap.chatters > 0) {
