@@ -33,8 +33,8 @@ CairoRenderer::Painted CairoRenderer::paint(unsigned char* pixels, int width, in
       cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
   cairo_t* cairo = cairo_create(target);
   cairo_scale(cairo, devicePixelRatio, devicePixelRatio);
-  EngineCanvas canvas{{cairo}, &text_,           &glows_, &shapes_, width,
-                      height,  devicePixelRatio, false,   {},       {}};
+  EngineCanvas canvas{{cairo},          &text_, &glows_, &shapes_, width, height,
+                      devicePixelRatio, false,  {},      {},       0,     {}};
   paintFrame(&canvas, width / devicePixelRatio, height / devicePixelRatio);
   cairo_destroy(cairo);
   cairo_surface_flush(target);

@@ -111,10 +111,14 @@ double clampedRadius(const EngineRoundRect& area) {
 
 void save(EngineCanvas* canvas) {
   for (cairo_t* cairo : canvas->targets) cairo_save(cairo);
+  canvas->savedClips.push_back(canvas->clips);
 }
 
 void restore(EngineCanvas* canvas) {
   for (cairo_t* cairo : canvas->targets) cairo_restore(cairo);
+  if (canvas->savedClips.empty()) return;
+  canvas->clips = canvas->savedClips.back();
+  canvas->savedClips.pop_back();
 }
 
 void translate(EngineCanvas* canvas, double dx, double dy) {
@@ -130,6 +134,7 @@ void clip(EngineCanvas* canvas, EngineRoundRect area) {
     roundedRectPath(cairo, area);
     cairo_clip(cairo);
   }
+  ++canvas->clips;
 }
 
 void fill(EngineCanvas* canvas, EngineRoundRect area, EngineColor color) {
@@ -138,7 +143,8 @@ void fill(EngineCanvas* canvas, EngineRoundRect area, EngineColor color) {
     // box, which costs Cairo far less than a path with arcs.
     if (scratch && withinCross(cairo, area.rect, 0, clampedRadius(area), *scratch)) {
       cairo_rectangle(cairo, area.rect.x, area.rect.y, area.rect.width, area.rect.height);
-    } else if (clampedRadius(area) > 0 && canvas->shapes->draw(cairo, area, 0, color)) {
+    } else if (clampedRadius(area) > 0 &&
+               canvas->shapes->draw(cairo, area, 0, color, canvas->clips > 0)) {
       return;
     } else {
       roundedRectPath(cairo, area);
@@ -155,7 +161,7 @@ void stroke(EngineCanvas* canvas, EngineRoundRect area, double width, EngineColo
         withinCross(cairo, area.rect, width / 2, clampedRadius(area) + width / 2, *scratch)) {
       return;
     }
-    if (canvas->shapes->draw(cairo, area, width, color)) return;
+    if (canvas->shapes->draw(cairo, area, width, color, canvas->clips > 0)) return;
     roundedRectPath(cairo, area);
     setSourceColor(cairo, color);
     cairo_set_line_width(cairo, width);

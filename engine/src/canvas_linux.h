@@ -32,6 +32,9 @@ struct EngineCanvas {
   std::optional<std::vector<engine::PixelRect>> damage;
   // The device pixels each scratch target holds.
   std::vector<engine::PixelRect> scratchAreas;
+  // Clips in force, and at each save.
+  int clips = 0;
+  std::vector<int> savedClips;
 };
 
 namespace engine {

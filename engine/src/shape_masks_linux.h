@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <compare>
+#include <memory>
 
 #include "cairo_surface_linux.h"
 #include "engine/module_abi.h"
@@ -20,8 +22,10 @@ class ShapeMasks {
   ShapeMasks();
 
   // Fills area, or outlines it lineWidth wide when lineWidth > 0. False,
-  // drawing nothing, for a shape too large to keep.
-  bool draw(cairo_t* cairo, EngineRoundRect area, double lineWidth, EngineColor color);
+  // drawing nothing, for a shape too large to keep. clipped: whether a clip
+  // is in force on cairo.
+  bool draw(cairo_t* cairo, EngineRoundRect area, double lineWidth, EngineColor color,
+            bool clipped);
   // Forgets the masks that the frame just drawn did not use.
   void endFrame();
   size_t size() const { return masks_.size(); }
@@ -32,9 +36,15 @@ class ShapeMasks {
     double width, height, radius, lineWidth, offsetX, offsetY;
     auto operator<=>(const Shape&) const = default;
   };
-  using Mask = CairoSurface;
+  using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+  struct Mask {
+    CairoSurface surface;
+    PixmanImage image;  // the surface's pixels
+  };
 
   static Mask makeMask(const Shape& shape);
+  static void composite(cairo_surface_t* target, const Mask& mask, double left, double top,
+                        EngineColor color);
 
   FrameStampedCache<Shape, Mask> masks_;
 };

@@ -14,9 +14,11 @@ constexpr int side = 120;
 
 // An opaque surface painted as the window's is, the canvas transform applied.
 struct Surface {
-  Surface(double scale, double dx, double dy)
+  // offset: where the surface lies in device space, as a damaged area's.
+  Surface(double scale, double dx, double dy, int offset = 0)
       : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side)),
         cairo(cairo_create(surface)) {
+    cairo_surface_set_device_offset(surface, -offset, -offset);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_paint(cairo);
     cairo_translate(cairo, dx, dy);
@@ -63,22 +65,27 @@ TEST(ShapeMasksTest, DrawsWhatCairoDrawsFromThePathAtAnyPlaceAndScale) {
     double scale, dx, dy;
     EngineRoundRect area;
     double lineWidth;
+    EngineColor color = 0xFF2050A0;
+    int offset = 0;
   };
   // On quarter pixels, where a mask is exact.
   const Case cases[] = {
-      {1, 0, 0, {{10.25, 20.75, 28.5, 29}, 7}, 0},    // a cap between pixels
-      {1, 0, 0, {{10.25, 20.75, 28.5, 29}, 6.5}, 1},  // its outline
-      {1.25, 3, 0.5, {{5, 7, 40, 30}, 7}, 1.5},       // a scaled outline
-      {2, 0, 0, {{1.625, 2.125, 50, 20}, 40}, 0},     // a radius larger than the shape
+      {1, 0, 0, {{10.25, 20.75, 28.5, 29}, 7}, 0},              // a cap between pixels
+      {1, 0, 0, {{10.25, 20.75, 28.5, 29}, 6.5}, 1},            // its outline
+      {1.25, 3, 0.5, {{5, 7, 40, 30}, 7}, 1.5},                 // a scaled outline
+      {2, 0, 0, {{1.625, 2.125, 50, 20}, 40}, 0},               // a radius larger than the shape
+      {1, 0, 0, {{10.25, 20.75, 28.5, 29}, 7}, 0, 0x80E04010},  // a translucent tint
+      {1, 0, 0, {{110.5, 120.25, 28.5, 29}, 7}, 1, 0xFF2050A0, 100},  // a damaged area's surface
   };
 
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " line " << c.lineWidth);
-    Surface masked(c.scale, c.dx, c.dy), path(c.scale, c.dx, c.dy);
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << " line " << c.lineWidth << " colour "
+                                    << c.color << " offset " << c.offset);
+    Surface masked(c.scale, c.dx, c.dy, c.offset), path(c.scale, c.dx, c.dy, c.offset);
     ShapeMasks masks;
-    ASSERT_TRUE(masks.draw(masked.cairo, c.area, c.lineWidth, 0xFF2050A0));
+    ASSERT_TRUE(masks.draw(masked.cairo, c.area, c.lineWidth, c.color, false));
     roundedRectPath(path.cairo, c.area);
-    setSourceColor(path.cairo, 0xFF2050A0);
+    setSourceColor(path.cairo, c.color);
     if (c.lineWidth > 0) {
       cairo_set_line_width(path.cairo, c.lineWidth);
       cairo_stroke(path.cairo);
@@ -93,11 +100,11 @@ TEST(ShapeMasksTest, DrawsWhatCairoDrawsFromThePathAtAnyPlaceAndScale) {
 TEST(ShapeMasksTest, SharesAMaskBetweenShapesAlikeToAQuarterPixel) {
   Surface surface(1, 0, 0);
   ShapeMasks masks;
-  masks.draw(surface.cairo, {{10.25, 10, 28, 29}, 7}, 0, 0xFF000000);
-  masks.draw(surface.cairo, {{60.3, 50, 27.98, 29.01}, 7}, 0, 0xFFFF0000);
+  masks.draw(surface.cairo, {{10.25, 10, 28, 29}, 7}, 0, 0xFF000000, false);
+  masks.draw(surface.cairo, {{60.3, 50, 27.98, 29.01}, 7}, 0, 0xFFFF0000, false);
   EXPECT_EQ(masks.size(), 1u);
-  masks.draw(surface.cairo, {{60.5, 50, 28, 29}, 7}, 0, 0xFFFF0000);
-  masks.draw(surface.cairo, {{60.25, 50, 28, 29}, 7}, 1, 0xFFFF0000);
+  masks.draw(surface.cairo, {{60.5, 50, 28, 29}, 7}, 0, 0xFFFF0000, false);
+  masks.draw(surface.cairo, {{60.25, 50, 28, 29}, 7}, 1, 0xFFFF0000, false);
   EXPECT_EQ(masks.size(), 3u);
 }
 
@@ -105,7 +112,7 @@ TEST(ShapeMasksTest, InksNoPixelThatTheExactShapeLeavesBlank) {
   Surface surface(1, 0, 0);
   ShapeMasks masks;
   // Rounded each on its own, the corner and the size would end at 20.25.
-  masks.draw(surface.cairo, {{10.125, 10.125, 9.875, 9.875}, 2}, 0, 0xFF000000);
+  masks.draw(surface.cairo, {{10.125, 10.125, 9.875, 9.875}, 2}, 0, 0xFF000000, false);
   for (int i = 0; i < side; ++i) {
     EXPECT_EQ(surface.pixel(20, i), 0xFFFFFFu) << "row " << i;
     EXPECT_EQ(surface.pixel(i, 20), 0xFFFFFFu) << "column " << i;
@@ -113,10 +120,20 @@ TEST(ShapeMasksTest, InksNoPixelThatTheExactShapeLeavesBlank) {
   EXPECT_EQ(surface.pixel(15, 15), 0u);
 }
 
+TEST(ShapeMasksTest, KeepsWithinAClipInForce) {
+  Surface surface(1, 0, 0);
+  ShapeMasks masks;
+  cairo_rectangle(surface.cairo, 0, 0, 20, side);
+  cairo_clip(surface.cairo);
+  masks.draw(surface.cairo, {{10, 10, 28, 29}, 7}, 0, 0xFF000000, true);
+  EXPECT_EQ(surface.pixel(15, 25), 0u);
+  EXPECT_EQ(surface.pixel(25, 25), 0xFFFFFFu);
+}
+
 TEST(ShapeMasksTest, LeavesLargeShapesToThePath) {
   Surface surface(2, 0, 0);
   ShapeMasks masks;
-  EXPECT_FALSE(masks.draw(surface.cairo, {{0, 0, 200, 20}, 7}, 0, 0xFF000000));
+  EXPECT_FALSE(masks.draw(surface.cairo, {{0, 0, 200, 20}, 7}, 0, 0xFF000000, false));
   EXPECT_EQ(surface.pixel(10, 10), 0xFFFFFFu);
   EXPECT_EQ(masks.size(), 0u);
 }
