@@ -4,9 +4,10 @@
 # key, memory and idle CPU, also once 100,000 more key events are logged; the
 # same of the Windows program under Wine when it is built (for information:
 # Wine adds its own cost), of a trivial window as the floor, and of a window
-# on the program's libraries that only names each key. Prints one
-# table, then the benchmarks inside the program (bench_inside.sh) print
-# theirs. The probes' own reports stay in bench/ beside the stage folder.
+# on the program's libraries that only names each key; key to pixels of
+# those three again on one CPU. Prints one table, then the benchmarks inside
+# the program (bench_inside.sh) print theirs. The probes' own reports stay in
+# bench/ beside the stage folder.
 # --short: few keys and seconds, no Wine and not the benchmarks inside the
 # program, so that a test can run it.
 # Its own X server even under a desktop: a desktop acts on some board keys
@@ -63,6 +64,21 @@ MORVEK_DATA_DIR=$work/data MORVEK_LOCALE=en \
 "$probe" floor "$presses" >"$out/floor.txt"
 "$probe" bench "${plan[@]}" --presses "$presses" --events "$events" --logged 0 \
   -- "$platform" >"$out/platform.txt"
+# Key to pixels again with the X server, the probe and the window on one CPU:
+# a virtual machine may take milliseconds to wake an idle virtual CPU, and a
+# key's trips through the X server pay that whenever they cross CPUs.
+cpus=$(taskset -p "$xvfb" | awk '{ print $NF }')
+# The first CPU this script may use: not always 0 in a container.
+cpu=$(taskset -c -p $$ | awk '{ print $NF }' | cut -d, -f1 | cut -d- -f1)
+taskset -a -p -c "$cpu" "$xvfb" >/dev/null
+mkdir -p "$work/data-one-cpu"
+MORVEK_DATA_DIR=$work/data-one-cpu MORVEK_LOCALE=en taskset -c "$cpu" \
+  "$probe" bench "${plan[@]}" --presses "$presses" --events 0 --logged 0 --idle 0 \
+  -- "$stage/ostrane" >"$out/linux-one-cpu.txt"
+taskset -c "$cpu" "$probe" floor "$presses" >"$out/floor-one-cpu.txt"
+taskset -c "$cpu" "$probe" bench "${plan[@]}" --presses "$presses" --events 0 --logged 0 --idle 0 \
+  -- "$platform" >"$out/platform-one-cpu.txt"
+taskset -a -p "$cpus" "$xvfb" >/dev/null
 if [ -n "$wine" ]; then
   bash "$root/scripts/wine-prefix.sh" "$root/build/windows/wineprefix"
   bash "$root/scripts/wine-prefix-copy.sh" "$root/build/windows/wineprefix" "$work/wineprefix"
@@ -96,6 +112,7 @@ figures() {
   ' "$1"
 }
 declare -A linux=() more=() wine_figures=() floor=() platform_figures=()
+declare -A linux_one=() floor_one=() platform_one=()
 while read -r name value; do
   case "$name" in
     logged.*) more[${name#logged.}]=$value ;;
@@ -109,6 +126,11 @@ done < <(figures "$out/platform.txt")
 if [ -n "$wine" ]; then
   while read -r name value; do wine_figures[$name]=$value; done < <(figures "$out/wine.txt")
 fi
+while read -r name value; do linux_one[$name]=$value; done < <(figures "$out/linux-one-cpu.txt")
+while read -r name value; do floor_one[$name]=$value; done < <(figures "$out/floor-one-cpu.txt")
+while read -r name value; do
+  platform_one[$name]=$value
+done < <(figures "$out/platform-one-cpu.txt")
 
 # cell ARRAY NAME [UNIT [KIB]]: a figure of a column, "-" for one not taken
 # there, "?" for one missing from its report; KIB: KiB shown as MiB.
@@ -136,6 +158,10 @@ row "key to pixels, median" "" "$(cell linux median ms)" "$(cell more median ms)
   "$(cell wine_figures median ms)" "$(cell floor median ms)" "$(cell platform_figures median ms)"
 row "key to pixels, p99" "<= 2 ms" "$(cell linux p99 ms)" "$(cell more p99 ms)" \
   "$(cell wine_figures p99 ms)" "$(cell floor p99 ms)" "$(cell platform_figures p99 ms)"
+row "key to pixels, median, one CPU" "" "$(cell linux_one median ms)" "-" "-" \
+  "$(cell floor_one median ms)" "$(cell platform_one median ms)"
+row "key to pixels, p99, one CPU" "" "$(cell linux_one p99 ms)" "-" "-" \
+  "$(cell floor_one p99 ms)" "$(cell platform_one p99 ms)"
 row "key events without damage" "0" "$(cell linux silent)" "$(cell more silent)" \
   "$(cell wine_figures silent)" "$(cell floor silent)" "$(cell platform_figures silent)"
 row "pixels repainted per key, median" "2 caps + lines" "$(cell linux px_median)" \
@@ -159,7 +185,9 @@ row "load average (1 min) before, after" "" "${linux[load_before]-?}, ${linux[lo
 echo "Linux: the program just started; +$logged events: the same program after $logged more key" \
   "events sent fast (the event log holds 100000); Wine: a fifth of the keys and key events;" \
   "floor: a trivial X window that repaints at once; platform: a window on SDL2, Cairo and" \
-  "Pango, the program's libraries, that only names each key in one line of text."
+  "Pango, the program's libraries, that only names each key in one line of text;" \
+  "one CPU: the same keys with the X server, the probe and the window on one CPU, so that no" \
+  "key waits for an idle CPU to wake, which can take milliseconds in a virtual machine."
 echo "Targets are for a quiet machine. Reports: $out"
 # The figures inside the program; the tests run those short by themselves.
 if [ -z "${1:-}" ]; then

@@ -42,6 +42,8 @@ number='[0-9]+(\.[0-9]+)?'
 check "board shown after exec" "linux platform" "$number ms" 1 60000
 check "key to pixels, median" "linux more floor platform" "$number ms" 0.001 1000
 check "key to pixels, p99" "linux more floor platform" "$number ms" 0.001 1000
+check "key to pixels, median, one CPU" "linux floor platform" "$number ms" 0.001 1000
+check "key to pixels, p99, one CPU" "linux floor platform" "$number ms" 0.001 1000
 # A key that repaints nothing would be a key the program missed.
 check "key events without damage" "linux more floor platform" "0" 0 0
 # At most the whole screen, 1280 x 1024.
